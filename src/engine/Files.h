@@ -1,0 +1,36 @@
+#pragma once
+// The application's data directory and its read-only resources.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+// Reads a whole file; nullopt when it cannot be read.
+std::optional<std::string> readFile(const std::filesystem::path& path);
+// Writes through a temporary file in the same directory, fsyncs it, renames it
+// over `path` and syncs the directory. Creates missing parent directories.
+// False (with a logged warning) on any failure; the old file is then intact.
+bool writeFileAtomic(const std::filesystem::path& path, const std::string& contents);
+// Renames a damaged file aside ("<name>.bad-<unix ms>") for inspection.
+// Returns the new path, or empty on failure.
+std::filesystem::path keepAside(const std::filesystem::path& path);
+
+// Where the game keeps its files: `--data-dir`, else $XDG_DATA_HOME/tiledrop,
+// else ~/.local/share/tiledrop. Created on first use.
+const std::filesystem::path& dataDir();
+void setDataDir(std::filesystem::path dir);
+
+// Read-only resources (`res/`): `--res-dir`, else $TILEDROP_RES_DIR, else
+// res/ next to the executable, else the source tree's res/.
+const std::filesystem::path& resDir();
+void setResDir(std::filesystem::path dir);
+
+// A text resource by relative path ("tables/ShapeData.json"); nullopt if absent.
+std::optional<std::string> readResourceText(const std::string& relativePath);
+bool resourceExists(const std::string& relativePath);
+
+}  // namespace engine
