@@ -28,6 +28,8 @@ Device& device();
 App& app();
 bool hasRenderer();
 bool hasApp();
+bool hasAudio();
+bool hasDevice();
 
 // Installing replaces (and returns) the previous pointer; the caller owns the
 // objects and must keep them alive while installed. nullptr restores the default.
