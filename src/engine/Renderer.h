@@ -62,6 +62,13 @@ public:
 
     // Size of the design surface (720 x height that matches the window).
     virtual Vec2 designSize() const = 0;
+    // Pixels per design unit (pixel width / 720). Text is rasterised at this
+    // scale so that it stays sharp on screen.
+    virtual float pixelScale() const { return 1.0f; }
+    // The output size in pixels, and its update when the window was resized
+    // (the design height follows: 720 x pixelHeight / pixelWidth).
+    virtual void setPixelSize(int /*pixelWidth*/, int /*pixelHeight*/) {}
+    virtual Vec2 pixelSize() const { return designSize(); }
     // Copies what is on screen now (the default target) into an image.
     virtual Image readPixels() = 0;
     virtual void present() = 0;
