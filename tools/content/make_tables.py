@@ -36,7 +36,7 @@ HARD_POSITIONS = (6, 12, 18)
 CHALLENGE_DAYS = 31
 
 # Shape ids of the beginner guide (vertical and horizontal three-line, square).
-GUIDE_SHAPES = [[0], [0], [0]]
+GUIDE_SHAPES = [[5], [4], [6]]
 
 
 def layout_rows(rows):
