@@ -1,2 +1,57 @@
-// Placeholder entry point until the app loop lands.
-int main() { return 0; }
+// tiledrop: parses the command line, opens the window (or runs headless) and
+// plays the game's scenes.
+
+#include <cstdio>
+#include <vector>
+
+#include "app/GameScenes.h"
+#include "arch/EventBus.h"
+#include "engine/App.h"
+#include "engine/AppConfig.h"
+#include "engine/InputScript.h"
+#include "engine/Log.h"
+
+namespace {
+
+// Delivers the events posted on the game's bus during the frame.
+class PostedEventFlusher final : public engine::FrameListener {
+public:
+    void onEndOfFrame() override { arch::bus().flushPosted(); }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::ParsedCommandLine parsed = engine::parseCommandLine(argc, argv);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "tiledrop: %s\n%s", parsed.error.c_str(), engine::usageText().c_str());
+        return 2;
+    }
+    if (parsed.config.help) {
+        std::fputs(engine::usageText().c_str(), stdout);
+        return 0;
+    }
+
+    engine::setLogLevel(parsed.config.logLevel);
+    // The whole script is checked before anything opens.
+    std::vector<engine::ScriptCommand> script;
+    if (!parsed.config.inputScript.empty()) {
+        auto loaded = engine::loadInputScript(parsed.config.inputScript);
+        if (!loaded)
+            return 2;
+        script = std::move(*loaded);
+    }
+
+    engine::App app(parsed.config);
+    if (!app.ok())
+        return 1;
+    app.setInputScript(std::move(script));
+
+    PostedEventFlusher flusher;
+    app.addFrameListener(&flusher, 1'000'000);  // after every other listener
+    app::registerGameScenes(app);
+    app.loadScene(app::kFirstScene);
+    const int code = app.run();
+    app.removeFrameListener(&flusher);
+    return code;
+}

@@ -57,9 +57,7 @@ public:
     bool isHeadless() const { return config_.headless; }
     const AppConfig& config() const { return config_; }
 
-    // Loads the script of --input-script. False (with the error logged as
-    // "file:line: message") for an unreadable file or a bad line.
-    bool loadInputScript(const std::filesystem::path& file);
+    // Plays these commands from the next frame on (see InputScript.h).
     void setInputScript(std::vector<ScriptCommand> commands);
 
     // Runs frames until quit, the window's close button or the --frames limit,
@@ -118,13 +116,15 @@ public:
     int pixelWidth() const { return pixelWidth_; }
     int pixelHeight() const { return pixelHeight_; }
 
+    // The window's new size in pixels; the renderer's design height follows.
+    void onWindowResized(int pixelWidth, int pixelHeight);
+
     struct Backend;  // SDL window or headless; internal
 
 private:
     struct ListenerEntry {
         FrameListener* listener;
         int order;
-        bool removed = false;
     };
     struct Installed;
 
@@ -138,7 +138,6 @@ private:
     void takeScreenshot(const std::filesystem::path& file);
     std::vector<FrameListener*> listenerSnapshot() const;
     bool listenerAlive(FrameListener* l) const;
-    void onWindowResized(int pixelWidth, int pixelHeight);
 
     friend class GameObject;
     void scheduleDestroy(GameObject& obj);

@@ -1,0 +1,22 @@
+#include "app/GameScenes.h"
+
+#include "engine/App.h"
+
+namespace app {
+namespace {
+
+// Placeholder first scene until the start-up screen exists: a plain background.
+class BootBackground final : public engine::Component {
+    void onCreate() override { app().setClearColor(engine::Color{32, 44, 84, 255}); }
+};
+
+}  // namespace
+
+const char* const kFirstScene = "Boot";
+
+void registerGameScenes(engine::App& app) {
+    app.registerScene(
+        kFirstScene, [](engine::App& a) { a.createObject("Boot").addComponent<BootBackground>(); });
+}
+
+}  // namespace app
