@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/Device.h"
+#include "engine/Engine.h"
+
 namespace data {
 
 namespace {
@@ -25,7 +28,9 @@ std::string languageForSystemLanguage(std::string_view systemLanguage) {
 
 std::string systemLanguage() {
     auto& fn = source();
-    return fn ? fn() : std::string();
+    if (fn)
+        return fn();
+    return engine::hasDevice() ? engine::device().systemLanguage() : std::string();
 }
 
 void setSystemLanguageSource(std::function<std::string()> fn) {

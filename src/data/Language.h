@@ -32,10 +32,11 @@ bool isLanguageCode(std::string_view code);
 // gives that code, anything else English.
 std::string languageForSystemLanguage(std::string_view systemLanguage);
 
-// The device's system language name, from the installed source.
+// The device's system language name ("English", "Chinese", ...): from the
+// installed source, else the engine's device facts, else empty.
 std::string systemLanguage();
-// Replaces the source of systemLanguage() (the app wires the device's facts;
-// tests set a fixed name). An empty function restores the default source.
+// Replaces the source of systemLanguage() (tests set a fixed name). An empty
+// function restores the device's facts.
 void setSystemLanguageSource(std::function<std::string()> source);
 
 // languageForSystemLanguage(systemLanguage()).
