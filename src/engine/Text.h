@@ -76,6 +76,7 @@ struct TextLayout {
 //
 // A font file that is missing or unreadable is logged once and skipped in
 // every chain; with no usable font at all, rendering gives an empty image.
+// Main thread only.
 class Text {
 public:
     Text();
