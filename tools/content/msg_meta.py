@@ -120,9 +120,9 @@ M("challenge_day_locked",
   th="วันนี้ยังไม่เปิด", vi="Ngày này chưa mở.", ar="هذا اليوم لم يُفتح بعد.",
   hu="Ez a nap még nem nyílt meg.")
 M("challenge_points",
-  zhs="积分 {0}", zht="積分 {0}", en="{0} points", fr="{0} points", de="{0} Punkte",
-  id="{0} poin", ja="{0}ポイント", ko="{0}포인트", pt="{0} pontos", ru="Очков: {0}",
-  es="{0} puntos", th="{0} แต้ม", vi="{0} điểm", ar="{0} نقطة", hu="{0} pont")
+  zhs="积分：{0}", zht="積分：{0}", en="Points: {0}", fr="Points : {0}", de="Punkte: {0}",
+  id="Poin: {0}", ja="ポイント：{0}", ko="포인트: {0}", pt="Pontos: {0}", ru="Очки: {0}",
+  es="Puntos: {0}", th="แต้ม: {0}", vi="Điểm: {0}", ar="النقاط: {0}", hu="Pontok: {0}")
 M("trophies_title",
   zhs="奖杯", zht="獎盃", en="Trophies", fr="Trophées", de="Trophäen",
   id="Trofi", ja="トロフィー", ko="트로피", pt="Troféus", ru="Трофеи",
@@ -199,7 +199,7 @@ M("task_play_classic",
   zhs="玩 {0} 局经典模式", zht="玩 {0} 局經典模式", en="Play {0} Classic games",
   fr="Joue {0} parties en Classique", de="Spiele {0} klassische Partien",
   id="Main {0} kali mode Klasik", ja="クラシックを{0}回プレイ", ko="클래식 {0}판 플레이",
-  pt="Jogue {0} partidas no Clássico", ru="Сыграйте {0} партии в «Классику»",
+  pt="Jogue {0} partidas no Clássico", ru="Сыграйте партий в «Классике»: {0}",
   es="Juega {0} partidas en Clásico", th="เล่นโหมดคลาสสิก {0} ตา",
   vi="Chơi {0} ván Cổ điển", ar="العب {0} جولات كلاسيكية", hu="Játssz {0} klasszikus játékot")
 M("task_finish_classic",
@@ -207,7 +207,7 @@ M("task_finish_classic",
   fr="Termine {0} parties en Classique", de="Beende {0} klassische Partien",
   id="Selesaikan {0} permainan Klasik", ja="クラシックを{0}回最後までプレイ",
   ko="클래식 {0}판 끝까지 플레이", pt="Termine {0} partidas no Clássico",
-  ru="Доиграйте {0} партии в «Классику»", es="Termina {0} partidas en Clásico",
+  ru="Доиграйте партий в «Классике»: {0}", es="Termina {0} partidas en Clásico",
   th="เล่นโหมดคลาสสิกให้จบ {0} ตา", vi="Hoàn thành {0} ván Cổ điển",
   ar="أنهِ {0} جولات كلاسيكية", hu="Fejezz be {0} klasszikus játékot")
 M("task_combo",
@@ -224,15 +224,15 @@ M("task_clear_board",
   fr="Vide entièrement le plateau {0} fois", de="Räume das Brett {0}-mal komplett leer",
   id="Kosongkan seluruh papan {0} kali", ja="盤面を{0}回全消し",
   ko="보드를 {0}번 완전히 비우기", pt="Limpe o tabuleiro inteiro {0} vezes",
-  ru="Полностью очистите доску {0} раза", es="Despeja todo el tablero {0} veces",
+  ru="Очистите доску целиком (раз): {0}", es="Despeja todo el tablero {0} veces",
   th="เคลียร์กระดานจนหมด {0} ครั้ง", vi="Dọn sạch cả bàn {0} lần",
-  ar="أفرغ اللوحة كلها {0} مرات", hu="Ürítsd ki a teljes táblát {0} alkalommal")
+  ar="أفرغ اللوحة كلها، عدد المرات: {0}", hu="Ürítsd ki a teljes táblát {0} alkalommal")
 M("task_clear_lines",
   zhs="消除 {0} 行或列", zht="消除 {0} 行或列", en="Clear {0} lines",
   fr="Élimine {0} lignes", de="Räume {0} Reihen ab", id="Hapus {0} baris",
   ja="{0}列を消す", ko="줄 {0}개 지우기", pt="Limpe {0} linhas",
-  ru="Уберите {0} линий", es="Despeja {0} líneas", th="ล้าง {0} แถว",
-  vi="Xóa {0} hàng", ar="أزل {0} صفوف", hu="Tüntess el {0} sort")
+  ru="Уберите линий: {0}", es="Despeja {0} líneas", th="ล้าง {0} แถว",
+  vi="Xóa {0} hàng", ar="أزل {0} صفًا", hu="Tüntess el {0} sort")
 M("task_classic_score",
   zhs="经典模式单局获得 {0} 分", zht="經典模式單局獲得 {0} 分",
   en="Score {0} points in one Classic game",
@@ -266,7 +266,7 @@ M("task_play_adventure",
   fr="Joue {0} niveaux d'Aventure", de="Spiele {0} Abenteuer-Level",
   id="Mainkan {0} level Petualangan", ja="アドベンチャーを{0}レベルプレイ",
   ko="어드벤처 레벨 {0}개 플레이", pt="Jogue {0} fases da Aventura",
-  ru="Сыграйте {0} уровня «Приключения»", es="Juega {0} niveles de Aventura",
+  ru="Сыграйте уровней «Приключения»: {0}", es="Juega {0} niveles de Aventura",
   th="เล่นด่านผจญภัย {0} ด่าน", vi="Chơi {0} màn Phiêu lưu",
   ar="العب {0} مستويات من المغامرة", hu="Játssz {0} kalandpályát")
 M("task_win_adventure",
@@ -274,15 +274,15 @@ M("task_win_adventure",
   fr="Réussis {0} niveaux d'Aventure", de="Gewinne {0} Abenteuer-Level",
   id="Menangkan {0} level Petualangan", ja="アドベンチャーを{0}レベルクリア",
   ko="어드벤처 레벨 {0}개 클리어", pt="Vença {0} fases da Aventura",
-  ru="Пройдите {0} уровня «Приключения»", es="Supera {0} niveles de Aventura",
+  ru="Пройдите уровней «Приключения»: {0}", es="Supera {0} niveles de Aventura",
   th="ผ่านด่านผจญภัย {0} ด่าน", vi="Vượt qua {0} màn Phiêu lưu",
-  ar="اجتز {0} مستويات من المغامرة", hu="Teljesíts {0} kalandpályát")
+  ar="اجتز مستويات من المغامرة: {0}", hu="Teljesíts {0} kalandpályát")
 M("task_watch_videos",
   zhs="观看 {0} 个视频", zht="觀看 {0} 部影片", en="Watch {0} videos",
   fr="Regarde {0} vidéos", de="Sieh dir {0} Videos an", id="Tonton {0} video",
   ja="動画を{0}本視聴", ko="영상 {0}개 시청", pt="Assista a {0} vídeos",
   ru="Посмотрите {0} видео", es="Mira {0} vídeos", th="ดูวิดีโอ {0} คลิป",
-  vi="Xem {0} video", ar="شاهد {0} مقاطع فيديو", hu="Nézz meg {0} videót")
+  vi="Xem {0} video", ar="شاهد مقاطع فيديو: {0}", hu="Nézz meg {0} videót")
 
 # --- Seven-day sign-in ---
 M("sign_in_title",
