@@ -244,6 +244,22 @@ M("settings_privacy",
   de="Datenschutz", id="Pengaturan privasi", ja="プライバシー設定", ko="개인정보 설정",
   pt="Privacidade", ru="Конфиденциальность", es="Privacidad", th="ความเป็นส่วนตัว",
   vi="Quyền riêng tư", ar="الخصوصية", hu="Adatvédelem")
+M("settings_quit",
+  zhs="退出游戏", zht="離開遊戲", en="Quit game", fr="Quitter le jeu", de="Spiel beenden",
+  id="Keluar game", ja="ゲームを終了", ko="게임 종료", pt="Sair do jogo", ru="Выйти из игры",
+  es="Salir del juego", th="ออกจากเกม", vi="Thoát trò chơi", ar="الخروج من اللعبة",
+  hu="Kilépés")
+M("settings_privacy_policy",
+  zhs="隐私政策", zht="隱私權政策", en="Privacy policy", fr="Politique de confidentialité",
+  de="Datenschutzerklärung", id="Kebijakan privasi", ja="プライバシーポリシー",
+  ko="개인정보 처리방침", pt="Política de privacidade", ru="Политика конфиденциальности",
+  es="Política de privacidad", th="นโยบายความเป็นส่วนตัว", vi="Chính sách quyền riêng tư",
+  ar="سياسة الخصوصية", hu="Adatvédelmi irányelvek")
+M("settings_more_games",
+  zhs="更多游戏", zht="更多遊戲", en="More games", fr="Plus de jeux", de="Mehr Spiele",
+  id="Game lainnya", ja="ほかのゲーム", ko="다른 게임", pt="Mais jogos", ru="Другие игры",
+  es="Más juegos", th="เกมอื่น ๆ", vi="Trò chơi khác", ar="المزيد من الألعاب",
+  hu="További játékok")
 M("language_restart",
   zhs="游戏将重新启动以切换语言。", zht="遊戲將重新啟動以切換語言。",
   en="The game will restart to change the language.",
