@@ -271,7 +271,7 @@ struct App::ScriptPlayer {
             const float k = static_cast<float>(std::clamp(t, 0.0, 1.0));
             app.queuePointer(pointer(PointerPhase::Move, drag.x + (drag.x2 - drag.x) * k,
                                      drag.y + (drag.y2 - drag.y) * k));
-            if (t < 1.0)
+            if (t < 1.0 - 1e-9)
                 return;
             app.queuePointer(pointer(PointerPhase::Up, drag.x2, drag.y2));
             dragging = false;
@@ -577,10 +577,10 @@ void App::setApplicationPaused(bool paused) {
 }
 
 void App::queuePointer(const PointerEvent& e) {
-    pointerQueue_.push_back(e);
+    inputQueue_.emplace_back(e);
 }
 void App::queueKey(const KeyEvent& e) {
-    keyQueue_.push_back(e);
+    inputQueue_.emplace_back(e);
 }
 
 void App::requestScreenshot(std::filesystem::path file) {
@@ -606,18 +606,18 @@ void App::beginFrameTime(double unscaledDt) {
 }
 
 void App::runInput() {
-    auto pointers = std::move(pointerQueue_);
-    pointerQueue_.clear();
-    auto keys = std::move(keyQueue_);
-    keyQueue_.clear();
-    for (const auto& p : pointers)
-        for (FrameListener* l : listenerSnapshot())
-            if (listenerAlive(l))
-                l->onPointer(p);
-    for (const auto& k : keys)
-        for (FrameListener* l : listenerSnapshot())
-            if (listenerAlive(l))
-                l->onKey(k);
+    auto events = std::move(inputQueue_);
+    inputQueue_.clear();
+    for (const auto& e : events) {
+        for (FrameListener* l : listenerSnapshot()) {
+            if (!listenerAlive(l))
+                continue;
+            if (const auto* p = std::get_if<PointerEvent>(&e))
+                l->onPointer(*p);
+            else
+                l->onKey(std::get<KeyEvent>(e));
+        }
+    }
 }
 
 void App::runComponents() {

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/AppConfig.h"
@@ -155,8 +156,7 @@ private:
     std::vector<GameObject*> pendingDestroy_;
 
     std::vector<ListenerEntry> listeners_;
-    std::vector<PointerEvent> pointerQueue_;
-    std::vector<KeyEvent> keyQueue_;
+    std::vector<std::variant<PointerEvent, KeyEvent>> inputQueue_;  // in arrival order
 
     struct ScriptPlayer;
     std::unique_ptr<ScriptPlayer> script_;

@@ -145,7 +145,9 @@ void Prefs::load() {
                 problem = "holds a malformed entry";
                 break;
             }
-            const auto& [type, v] = *entry.items().begin();
+            const auto first = entry.begin();
+            const std::string& type = first.key();
+            const nlohmann::json& v = first.value();
             if (type == kInt && v.is_number_integer() &&
                 v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
                 v.get<std::int64_t>() <= std::numeric_limits<int>::max()) {

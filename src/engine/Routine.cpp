@@ -12,9 +12,20 @@ using detail::RoutineRunnerState;
 // land on whole seconds.
 constexpr double kEpsilonSeconds = 1e-6;
 
+// Innermost first, so an awaited routine never outlives the locals of the
+// routine that awaits it (it may hold references to them).
 void destroyFrame(RoutineEntry& e) {
-    if (e.root)
-        std::exchange(e.root, {}).destroy();
+    Routine::Handle root = std::exchange(e.root, {});
+    while (root) {
+        Routine::Handle inner = root;
+        while (inner.promise().child)
+            inner = inner.promise().child;
+        if (inner == root)
+            root = {};
+        else
+            inner.promise().parent.promise().child = {};
+        inner.destroy();
+    }
 }
 
 // Stops an entry: now when it is off the stack, else once it suspends.

@@ -1,0 +1,105 @@
+#include "engine/Files.h"
+
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> namesIn(const fs::path& dir) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir))
+        out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST(FilesTest, AtomicWriteCreatesReplacesAndLeavesNoTemporaryFile) {
+    enginetest::TempDir dir;
+    const fs::path file = dir.path() / "a" / "b" / "state.json";
+    ASSERT_TRUE(engine::writeFileAtomic(file, "first"));
+    EXPECT_EQ(engine::readFile(file), "first");
+    ASSERT_TRUE(engine::writeFileAtomic(file, std::string("sec\0ond", 7)));
+    EXPECT_EQ(engine::readFile(file), std::string("sec\0ond", 7));
+    ASSERT_TRUE(engine::writeFileAtomic(file, ""));
+    EXPECT_EQ(engine::readFile(file), "");
+    EXPECT_EQ(namesIn(file.parent_path()), std::vector<std::string>{"state.json"});
+}
+
+TEST(FilesTest, FailedAtomicWriteKeepsTheOldFile) {
+    enginetest::TempDir dir;
+    const fs::path file = dir / "state.json";
+    ASSERT_TRUE(engine::writeFileAtomic(file, "old"));
+    // A directory where the file should be cannot be replaced by a rename.
+    const fs::path blocked = dir / "blocked";
+    fs::create_directories(blocked / "inside");
+    EXPECT_FALSE(engine::writeFileAtomic(blocked, "new"));
+    EXPECT_TRUE(fs::is_directory(blocked));
+    // A parent that is a file cannot be created.
+    EXPECT_FALSE(engine::writeFileAtomic(file / "child", "new"));
+    EXPECT_EQ(engine::readFile(file), "old");
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"blocked", "state.json"}));
+}
+
+TEST(FilesTest, ReadFileFailsForMissingFilesAndDirectories) {
+    enginetest::TempDir dir;
+    EXPECT_FALSE(engine::readFile(dir / "missing"));
+    EXPECT_FALSE(engine::readFile(dir.path()));
+}
+
+TEST(FilesTest, KeepAsideNeverReplacesAnEarlierDamagedFile) {
+    enginetest::TempDir dir;
+    engine::ManualClock clock(1234);
+    engine::installClock(&clock);
+    const fs::path file = dir / "prefs.json";
+    ASSERT_TRUE(engine::writeFileAtomic(file, "one"));
+    const fs::path first = engine::keepAside(file);
+    ASSERT_TRUE(engine::writeFileAtomic(file, "two"));
+    const fs::path second = engine::keepAside(file);
+    engine::installClock(nullptr);
+
+    EXPECT_EQ(first.filename(), "prefs.json.bad-1234");
+    EXPECT_NE(first, second);
+    EXPECT_EQ(engine::readFile(first), "one");
+    EXPECT_EQ(engine::readFile(second), "two");
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(engine::keepAside(file).empty());  // nothing left to move
+}
+
+TEST(FilesTest, ResourcesStayInsideTheResourceDirectory) {
+    enginetest::TempDir dir;
+    const fs::path res = dir / "res";
+    ASSERT_TRUE(engine::writeFileAtomic(res / "tables" / "T.json", "[1]"));
+    ASSERT_TRUE(engine::writeFileAtomic(dir / "secret.txt", "no"));
+    engine::setResDir(res);
+
+    EXPECT_EQ(engine::readResourceText("tables/T.json"), "[1]");
+    EXPECT_TRUE(engine::resourceExists("tables/T.json"));
+    EXPECT_FALSE(engine::resourceExists("tables"));  // a directory is no resource
+
+    struct Case {
+        const char* path;
+    };
+    const Case refused[] = {{"../secret.txt"}, {"tables/../../secret.txt"}, {""}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.path);
+        EXPECT_FALSE(engine::readResourceText(c.path));
+        EXPECT_FALSE(engine::resourceExists(c.path));
+    }
+    const std::string absolute = (dir / "secret.txt").string();
+    EXPECT_FALSE(engine::readResourceText(absolute));
+    engine::setResDir({});
+}
+
+TEST(FilesTest, DataDirectoryIsCreatedOnFirstUse) {
+    enginetest::TempDir dir;
+    engine::setDataDir(dir / "data" / "tiledrop");
+    EXPECT_TRUE(fs::is_directory(engine::dataDir()));
+    EXPECT_EQ(engine::dataDir(), dir / "data" / "tiledrop");
+}
+
+}  // namespace
