@@ -1,0 +1,372 @@
+// Item icons, stars, trophies, chests, the hand, panels, buttons, small
+// icons and the spin wheel.
+
+// Paints here run per pixel; see Canvas.cpp.
+#pragma GCC optimize("O2")
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "ui/art/Art.h"
+#include "ui/art/internal/Drawers.h"
+
+namespace ui::art::detail {
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+const Rgba kWhite{1, 1, 1, 1};
+const Rgba kInk = hex(0x1B2350);  // outlines: the board's navy
+
+// A round coin-like disc: darker rim below, a soft gloss on top.
+void disc(Canvas& c, Rgba base) {
+    c.soft(circle(48, 51, 42), withAlpha(hex(0x070B20), 0.3f), 3);
+    c.fill(circle(48, 50, 43), darken(base, 0.3f));
+    c.fill(circle(48, 47, 43), vertical(6, lighten(base, 0.22f), 90, darken(base, 0.05f)));
+    c.fill(outline(circle(48, 47, 40), 2.5f), withAlpha(lighten(base, 0.45f), 0.6f));
+    c.fill(intersect(circle(48, 47, 37), ellipse(48, 22, 30, 16)),
+           vertical(8, withAlpha(kWhite, 0.35f), 36, withAlpha(kWhite, 0.0f)));
+}
+
+// A white symbol with a thin navy edge and a drop shadow, readable anywhere.
+void sticker(Canvas& c, const Shape& s, Rgba fill = kWhite, float edge = 3) {
+    c.soft(translate(grow(s, edge), 0, 2.5f), withAlpha(hex(0x070B20), 0.35f), 2.5f);
+    c.fill(grow(s, edge), kInk);
+    c.fill(s, fill);
+}
+
+Shape arrowHead(Vec tip, float angle, float size) {
+    const Vec l{tip.x - size * std::cos(angle - 0.55f), tip.y - size * std::sin(angle - 0.55f)};
+    const Vec r{tip.x - size * std::cos(angle + 0.55f), tip.y - size * std::sin(angle + 0.55f)};
+    return grow(polygon({tip, l, r}), 1.5f);
+}
+
+Shape gear(float cx, float cy, float r) {
+    Shape g = circle(cx, cy, r);
+    for (int i = 0; i < 8; ++i) {
+        const float a = float(i) * kPi / 4;
+        g = unite(std::move(g), rotate(roundRect(cx - 6, cy - r - 9, 12, 16, 3), cx, cy, a));
+    }
+    return subtract(std::move(g), circle(cx, cy, r * 0.42f));
+}
+
+Rgba metal(Grade g) {
+    switch (g) {
+        case Grade::Gold:
+            return hex(0xF7C13A);
+        case Grade::Silver:
+            return hex(0xC4CFDC);
+        case Grade::Copper:
+            return hex(0xD9874A);
+        default:
+            return hex(0x7A849E);
+    }
+}
+
+}  // namespace
+
+engine::Image drawItem(ItemIcon item) {
+    Canvas c(kIconSize, kIconSize);
+    switch (item) {
+        case ItemIcon::Rotate: {
+            disc(c, hex(0x3D8BF2));
+            const float a0 = -kPi * 0.95f, a1 = kPi * 0.55f;
+            Shape s = unite(arc(48, 48, 21, a0, a1, 9),
+                            arrowHead({48 + 21 * std::cos(a1) - 3, 48 + 21 * std::sin(a1) + 9},
+                                      a1 + kPi / 2, 15));
+            sticker(c, s, kWhite, 2);
+            break;
+        }
+        case ItemIcon::Swap: {
+            disc(c, hex(0xFF9A1F));
+            Shape top = unite(capsule({26, 37}, {62, 37}, 8), arrowHead({73, 37}, 0, 15));
+            Shape bottom = unite(capsule({34, 59}, {70, 59}, 8), arrowHead({23, 59}, kPi, 15));
+            sticker(c, unite(std::move(top), std::move(bottom)), kWhite, 2);
+            break;
+        }
+        case ItemIcon::SuperShape: {
+            disc(c, hex(0x8B4FE0));
+            Shape plus = roundRect(39, 23, 18, 18, 4);
+            for (Vec p : {Vec{21, 41}, Vec{39, 41}, Vec{57, 41}, Vec{39, 59}}) {
+                plus = unite(std::move(plus), roundRect(p.x, p.y, 18, 18, 4));
+            }
+            sticker(c, plus, hex(0xFFF1A8), 2);
+            c.fill(star(70, 24, 10, 2.5f, 4), kWhite);
+            break;
+        }
+        case ItemIcon::Package: {
+            disc(c, hex(0xF0506E));
+            Shape box = unite(roundRect(24, 46, 48, 30, 4), roundRect(20, 35, 56, 14, 4));
+            Shape bow = unite(rotate(ellipse(39, 29, 10, 6), 39, 29, 0.5f),
+                              rotate(ellipse(57, 29, 10, 6), 57, 29, -0.5f));
+            sticker(c, unite(std::move(box), std::move(bow)), kWhite, 2);
+            const Rgba ribbon = hex(0xF0506E);
+            c.fill(rect(44, 35, 8, 41), ribbon);
+            c.fill(rect(20, 40, 56, 5), withAlpha(ribbon, 0.55f));
+            c.fill(circle(48, 32, 5), ribbon);
+            break;
+        }
+        case ItemIcon::SkinPoint: {
+            disc(c, hex(0x22B38A));
+            Shape palette = subtract(ellipse(48, 50, 30, 24), circle(58, 62, 6));
+            sticker(c, palette, hex(0xFFF4DE), 2);
+            const std::uint32_t dots[] = {0xEF4A3C, 0xFFD93A, 0x3560D9, 0xF56BB5};
+            const Vec at[] = {{32, 46}, {42, 35}, {57, 36}, {66, 47}};
+            for (int i = 0; i < 4; ++i) {
+                c.fill(circle(at[i].x, at[i].y, 5.5f), hex(dots[i]));
+            }
+            break;
+        }
+        case ItemIcon::SpinPoint: {
+            disc(c, hex(0xF7B32B));
+            sticker(c, circle(48, 50, 25), kWhite, 2);
+            for (int i = 0; i < 8; ++i) {
+                const float a0 = -kPi / 2 + float(i) * kPi / 4;
+                std::vector<Vec> wedge{{48, 50}};
+                for (int k = 0; k <= 6; ++k) {
+                    const float a = a0 + kPi / 4 * float(k) / 6;
+                    wedge.push_back({48 + 23 * std::cos(a), 50 + 23 * std::sin(a)});
+                }
+                c.fill(polygon(wedge), i % 2 ? hex(0xFF6B5E) : hex(0x48A8F2));
+            }
+            c.fill(circle(48, 50, 6), kWhite);
+            sticker(c, polygon({{42, 18}, {54, 18}, {48, 30}}), hex(0xFF4D5E), 2);
+            break;
+        }
+    }
+    return c.toImage();
+}
+
+engine::Image drawStar() {
+    Canvas c(kIconSize, kIconSize);
+    const Shape s = grow(star(48, 51, 40, 18, 5), 2);
+    c.soft(translate(s, 0, 3), withAlpha(hex(0x070B20), 0.3f), 3);
+    c.fill(grow(s, 2.5f), hex(0xC9771A));
+    c.fill(s, vertical(8, hex(0xFFE36B), 90, hex(0xF7A823)));
+    c.fill(grow(star(48, 52, 24, 11, 5), 1.5f), vertical(30, hex(0xFFF2A8), 72, hex(0xFFC83D)));
+    c.fill(star(33, 30, 7, 1.6f, 4), withAlpha(kWhite, 0.95f));
+    return c.toImage();
+}
+
+engine::Image drawTrophy(Grade grade) {
+    Canvas c(kIconSize, kIconSize);
+    const Rgba m = metal(grade);
+    Shape bowl =
+        unite(rect(24, 14, 48, 16), intersect(ellipse(48, 28, 24, 28), rect(24, 28, 48, 30)));
+    Shape handles = unite(arc(24, 32, 11, kPi * 0.5f, kPi * 1.5f, 6),
+                          arc(72, 32, 11, -kPi * 0.5f, kPi * 0.5f, 6));
+    Shape stand = unite(unite(rect(43, 54, 10, 12), roundRect(32, 64, 32, 8, 3)),
+                        roundRect(25, 72, 46, 14, 4));
+    Shape cup = unite(unite(std::move(bowl), std::move(handles)), std::move(stand));
+    const float alpha = grade == Grade::None ? 0.55f : 1.0f;
+    c.soft(translate(cup, 0, 3), withAlpha(hex(0x070B20), 0.3f * alpha), 3);
+    c.fill(grow(cup, 2.5f), withAlpha(darken(m, 0.45f), alpha));
+    c.fill(cup, [=](float x, float) {
+        const float t = (x - 24) / 48;
+        return withAlpha(
+            t < 0.4f ? lighten(m, 0.35f * (1 - t / 0.4f)) : darken(m, 0.2f * (t - 0.4f) / 0.6f),
+            alpha);
+    });
+    c.fill(rect(24, 14, 48, 5), withAlpha(lighten(m, 0.45f), alpha));
+    c.fill(capsule({33, 24}, {36, 44}, 4), withAlpha(kWhite, 0.45f * alpha));
+    if (grade != Grade::None) {
+        c.fill(star(50, 34, 10, 4.5f, 5), lighten(m, 0.55f));
+    }
+    c.fill(roundRect(36, 75, 24, 6, 2), withAlpha(darken(m, 0.3f), alpha));
+    return c.toImage();
+}
+
+engine::Image drawChest(int stage, bool open) {
+    static constexpr std::array<std::uint32_t, kChestStages> kWood = {0xA8693A, 0x3FAE5A, 0x3A8DE0,
+                                                                      0x8B55D9, 0xE0474C, 0xF2B630};
+    Canvas c(kIconSize, kIconSize);
+    const Rgba body = hex(kWood[std::size_t(std::clamp(stage, 1, kChestStages) - 1)]);
+    const Rgba band = stage == kChestStages ? hex(0xFFF0B0) : hex(0xF5C542);
+    c.soft(roundRect(12, 78, 72, 10, 5), withAlpha(hex(0x070B20), 0.35f), 3);
+    if (open) {
+        c.soft(circle(48, 40, 26), withAlpha(hex(0xFFE98A), 0.85f), 14);
+        const Shape lid = polygon({{14, 10}, {82, 10}, {86, 34}, {10, 34}});
+        c.fill(grow(lid, 2), darken(body, 0.5f));
+        c.fill(lid, vertical(10, darken(body, 0.15f), 34, darken(body, 0.35f)));
+        c.fill(rect(14, 34, 68, 12), hex(0x2A1A10));
+        c.fill(circle(40, 42, 6), hex(0xFFD23A));
+        c.fill(circle(54, 40, 6), hex(0xFFE36B));
+        c.fill(circle(47, 36, 6), hex(0xFFC21C));
+    }
+    const Shape box = roundRect(12, 44, 72, 40, 6);
+    c.fill(grow(box, 2.5f), darken(body, 0.5f));
+    c.fill(box, vertical(44, lighten(body, 0.1f), 84, darken(body, 0.15f)));
+    c.fill(rect(24, 44, 7, 40), band);
+    c.fill(rect(65, 44, 7, 40), band);
+    if (!open) {
+        const Shape lid = roundRect(10, 24, 76, 26, 11);
+        c.fill(grow(lid, 2.5f), darken(body, 0.5f));
+        c.fill(lid, vertical(24, lighten(body, 0.3f), 50, body));
+        c.fill(intersect(rect(24, 24, 7, 26), lid), band);
+        c.fill(intersect(rect(65, 24, 7, 26), lid), band);
+        c.fill(roundRect(14, 27, 68, 5, 2.5f), withAlpha(kWhite, 0.3f));
+    }
+    const Shape lock = roundRect(40, open ? 46 : 42, 16, 18, 4);
+    c.fill(grow(lock, 2), darken(band, 0.45f));
+    c.fill(lock, band);
+    c.fill(circle(48, open ? 53 : 49, 2.6f), darken(band, 0.6f));
+    if (open) {
+        c.fill(star(28, 18, 8, 2, 4), kWhite);
+        c.fill(star(70, 22, 6, 1.5f, 4), kWhite);
+    }
+    return c.toImage();
+}
+
+engine::Image drawHand() {
+    Canvas c(kIconSize, kIconSize);
+    Shape hand = roundRect(34, 44, 38, 36, 14);
+    hand = unite(std::move(hand), capsule({42, 14}, {42, 52}, 14));
+    hand = unite(std::move(hand), capsule({53, 44}, {53, 52}, 12));
+    hand = unite(std::move(hand), capsule({63, 47}, {63, 55}, 11));
+    hand = unite(std::move(hand), capsule({71, 52}, {71, 60}, 9));
+    hand = unite(std::move(hand), capsule({37, 64}, {25, 53}, 12));
+    const float tilt = -0.28f;
+    const Shape tilted = rotate(hand, 48, 48, tilt);
+    c.soft(translate(grow(tilted, 3), 2, 3), withAlpha(hex(0x070B20), 0.35f), 3);
+    c.fill(grow(tilted, 3), kInk);
+    c.fill(tilted, vertical(10, hex(0xFFFFFF), 80, hex(0xE3E9F7)));
+    const Shape cuff = rotate(roundRect(34, 78, 40, 14, 4), 48, 48, tilt);
+    c.fill(grow(cuff, 3), kInk);
+    c.fill(cuff, hex(0x3D8BF2));
+    c.fill(rotate(capsule({38, 20}, {38, 32}, 3), 48, 48, tilt), withAlpha(hex(0xB9C4DC), 0.8f));
+    return c.toImage();
+}
+
+engine::Image drawPanel(PanelStyle style) {
+    Canvas c(kPanelWidth, kPanelHeight);
+    const bool dark = style == PanelStyle::Dark;
+    const Shape body = roundRect(8, 6, kPanelWidth - 16, kPanelHeight - 18, 32);
+    c.soft(translate(body, 0, 6), withAlpha(hex(0x070B20), 0.35f), 6);
+    c.fill(body, dark ? vertical(6, hex(0x2B387A), 388, hex(0x1F2A62))
+                      : vertical(6, hex(0xFFFBF2), 388, hex(0xFBEEDB)));
+    c.fill(outline(grow(body, -2), 4), dark ? hex(0x4253A0) : hex(0xEAD8BC));
+    c.fill(roundRect(24, 16, kPanelWidth - 48, 8, 4), withAlpha(kWhite, dark ? 0.08f : 0.7f));
+    return c.toImage();
+}
+
+engine::Image drawButton(ButtonStyle style) {
+    static constexpr std::array<std::uint32_t, 4> kColours = {0x4CC352, 0x3A8DF2, 0xFF9A1F,
+                                                              0x9AA4B8};
+    Canvas c(kButtonWidth, kButtonHeight);
+    const Rgba base = hex(kColours[std::size_t(style)]);
+    const float w = kButtonWidth - 8, h = kButtonHeight - 14;
+    c.soft(roundRect(6, 12, w - 4, h, h / 2), withAlpha(hex(0x070B20), 0.3f), 4);
+    c.fill(roundRect(4, 10, w, h, h / 2), darken(base, 0.3f));
+    c.fill(roundRect(4, 4, w, h, h / 2),
+           vertical(4, lighten(base, 0.12f), 4 + h, darken(base, 0.04f)));
+    c.fill(roundRect(22, 10, w - 36, h * 0.32f, h * 0.16f),
+           vertical(10, withAlpha(kWhite, 0.45f), 10 + h * 0.32f, withAlpha(kWhite, 0.05f)));
+    return c.toImage();
+}
+
+engine::Image drawIcon(Icon icon) {
+    Canvas c(kIconSize, kIconSize);
+    switch (icon) {
+        case Icon::Close:
+            sticker(c, unite(capsule({28, 28}, {68, 68}, 14), capsule({68, 28}, {28, 68}, 14)));
+            break;
+        case Icon::Settings:
+            sticker(c, gear(48, 48, 25));
+            break;
+        case Icon::Home: {
+            Shape house = unite(grow(polygon({{48, 16}, {80, 44}, {16, 44}}), 3),
+                                roundRect(25, 40, 46, 38, 4));
+            sticker(c, subtract(std::move(house), roundRect(41, 54, 14, 24, 4)));
+            break;
+        }
+        case Icon::Lock: {
+            Shape lock = unite(roundRect(24, 44, 48, 38, 8), arc(48, 44, 16, kPi, 2 * kPi, 9));
+            lock = unite(std::move(lock), rect(27.5f, 40, 9, 6));
+            lock = unite(std::move(lock), rect(59.5f, 40, 9, 6));
+            sticker(c, subtract(std::move(lock), unite(circle(48, 59, 5), rect(45.5f, 60, 5, 12))),
+                    hex(0xFFD23A));
+            break;
+        }
+        case Icon::Check:
+            sticker(c, unite(capsule({24, 50}, {42, 68}, 14), capsule({42, 68}, {74, 30}, 14)),
+                    hex(0x6BE06F));
+            break;
+        case Icon::Play:
+            sticker(c, grow(polygon({{36, 26}, {72, 48}, {36, 70}}), 5), hex(0x6BE06F));
+            break;
+        case Icon::Ad: {
+            Shape screen = roundRect(14, 24, 68, 50, 10);
+            sticker(c,
+                    subtract(std::move(screen), grow(polygon({{42, 38}, {60, 49}, {42, 60}}), 2)),
+                    hex(0xFFD23A));
+            break;
+        }
+        case Icon::Album: {
+            Shape book = unite(polygon({{16, 26}, {47, 32}, {47, 78}, {16, 72}}),
+                               polygon({{49, 32}, {80, 26}, {80, 72}, {49, 78}}));
+            sticker(c, grow(std::move(book), 2));
+            c.fill(capsule({24, 40}, {40, 43}, 3), hex(0x8FA0C8));
+            c.fill(capsule({24, 50}, {40, 53}, 3), hex(0x8FA0C8));
+            c.fill(star(64, 50, 10, 4.5f, 5), hex(0xF7C13A));
+            break;
+        }
+        case Icon::Hint: {
+            Shape bulb = unite(circle(48, 40, 22), roundRect(38, 52, 20, 18, 4));
+            sticker(c, bulb, hex(0xFFE36B));
+            c.fill(rect(38, 70, 20, 10), kInk);
+            c.fill(capsule({39, 74}, {57, 74}, 2), hex(0xB9C4DC));
+            c.fill(arc(48, 40, 13, kPi * 1.05f, kPi * 1.45f, 4), withAlpha(kWhite, 0.9f));
+            break;
+        }
+    }
+    return c.toImage();
+}
+
+engine::Image drawWheel() {
+    static constexpr std::array<std::uint32_t, 8> kSectors = {
+        0xFF6B5E, 0xFFD93A, 0x48C6F2, 0x8B4FE0, 0xFF9A1F, 0x57C84D, 0x3560D9, 0xF56BB5};
+    Canvas c(kWheelSize, kWheelSize);
+    const float cx = 240, cy = 240;
+    c.soft(circle(cx, cy + 6, 230), withAlpha(hex(0x070B20), 0.35f), 6);
+    c.fill(circle(cx, cy, 232), vertical(8, hex(0xFFD866), 472, hex(0xE0951C)));
+    c.fill(outline(circle(cx, cy, 228), 3), hex(0xFFF0B0));
+    // Sector 1 is centred at the top; the rest follow clockwise.
+    for (int i = 0; i < 8; ++i) {
+        const float a0 = -kPi / 2 - kPi / 8 + float(i) * kPi / 4;
+        std::vector<Vec> wedge{{cx, cy}};
+        for (int k = 0; k <= 24; ++k) {
+            const float a = a0 + kPi / 4 * float(k) / 24;
+            wedge.push_back({cx + 204 * std::cos(a), cy + 204 * std::sin(a)});
+        }
+        const Rgba col = hex(kSectors[std::size_t(i)]);
+        c.fill(polygon(std::move(wedge)), radial({cx, cy}, 204, lighten(col, 0.35f), col));
+    }
+    for (int i = 0; i < 8; ++i) {
+        const float a = -kPi / 2 - kPi / 8 + float(i) * kPi / 4;
+        c.fill(capsule({cx, cy}, {cx + 204 * std::cos(a), cy + 204 * std::sin(a)}, 5),
+               hex(0xFFF6D8));
+    }
+    for (int i = 0; i < 16; ++i) {
+        const float a = -kPi / 2 + float(i) * kPi / 8;
+        const Rgba bulb = i % 2 ? hex(0xFFFFFF) : hex(0xFFF0A0);
+        c.soft(circle(cx + 218 * std::cos(a), cy + 218 * std::sin(a), 5), withAlpha(bulb, 0.8f), 3);
+        c.fill(circle(cx + 218 * std::cos(a), cy + 218 * std::sin(a), 5), bulb);
+    }
+    c.fill(circle(cx, cy, 40), hex(0xC9771A));
+    c.fill(circle(cx, cy, 36), vertical(204, hex(0xFFE36B), 276, hex(0xF7A823)));
+    c.fill(star(cx, cy + 2, 22, 10, 5), hex(0xFFF6D8));
+    return c.toImage();
+}
+
+engine::Image drawWheelPointer() {
+    Canvas c(kWheelPointerWidth, kWheelPointerHeight);
+    const Shape pin = unite(circle(36, 32, 26), polygon({{14, 44}, {58, 44}, {36, 90}}));
+    c.soft(translate(pin, 0, 3), withAlpha(hex(0x070B20), 0.35f), 3);
+    c.fill(grow(pin, 2), hex(0xFFF6D8));
+    c.fill(grow(pin, -2), vertical(6, hex(0xFF6B5E), 90, hex(0xD63A3A)));
+    c.fill(circle(36, 32, 9), hex(0xFFF6D8));
+    return c.toImage();
+}
+
+}  // namespace ui::art::detail
