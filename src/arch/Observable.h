@@ -52,6 +52,14 @@ public:
     }
     void setSilently(T value) { value_ = std::move(value); }
 
+    // In-place access for large values (lists of records): change the value
+    // through edit(), then call notify() to run the callbacks as a write would.
+    T& edit() { return value_; }
+    void notify() {
+        T current = value_;
+        changed_.emit(current);
+    }
+
     [[nodiscard]] Connection observe(Callback fn) { return changed_.connect(std::move(fn)); }
     std::size_t observerCount() const { return changed_.size(); }
 
