@@ -153,7 +153,7 @@ def build_rounds():
         cid += 1
         rows, _ = boards.challenge_board(rng, "score", day)
         check_board("challenge %d" % cid, rows, gems_allowed=False)
-        target = 60 + 10 * (day % 9)
+        target = 50 + 10 * (day % 6)  # 50 to 100: a line scores 10, two at once 20 each
         rounds.append(round_row(cid, "Day %d score" % day, DAILY_SCORE, rows,
                                 score=target, moves=20 + (day % 9)))
         days.append({"id": day, "name": "Day %d" % day, "clearRoundIds": clear_ids,
