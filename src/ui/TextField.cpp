@@ -1,0 +1,105 @@
+#include "ui/TextField.h"
+
+#include "engine/Log.h"
+#include "ui/Settings.h"
+#include "ui/internal/Draw.h"
+
+namespace ui {
+
+void TextField::setText(std::string text) {
+    if (text == text_)
+        return;
+    text_ = std::move(text);
+    fitSize();
+}
+
+void TextField::setFontSize(float size) {
+    style_.size = size;
+    fitSize();
+}
+
+void TextField::setFont(std::string name) {
+    style_.font = std::move(name);
+    fitSize();
+}
+
+void TextField::setOutline(float width, engine::Color c) {
+    style_.outlineWidth = width;
+    style_.outlineColor = c;
+}
+
+void TextField::setSingleLine(bool s) {
+    singleLine_ = s;
+    fitSize();
+}
+
+void TextField::setAutoSize(bool a) {
+    autoSize_ = a;
+    fitSize();
+}
+
+void TextField::copyLook(const TextField& other) {
+    style_ = other.style_;
+    valign_ = other.valign_;
+    singleLine_ = other.singleLine_;
+    fitSize();
+}
+
+engine::TextStyle TextField::effectiveStyle() const {
+    engine::TextStyle s = style_;
+    if (s.font.empty())
+        s.font = settings().defaultFont;
+    s.rtl = settings().rightToLeft;
+    s.wrapWidth = singleLine_ || autoSize_ ? 0 : width();
+    return s;
+}
+
+engine::Vec2 TextField::textSize() const {
+    const std::string& t = shownText();
+    if (t.empty())
+        return {};
+    auto m = engine::text().measure(t, effectiveStyle());
+    return {m.width, m.height};
+}
+
+void TextField::fitSize() {
+    if (!autoSize_)
+        return;
+    setSize(textSize());
+}
+
+void TextField::draw(engine::Renderer& r, const engine::Affine& xform, float alpha, bool grayed) {
+    const std::string& t = shownText();
+    if (t.empty() || !engine::hasTextCache())
+        return;
+    engine::TextStyle s = effectiveStyle();
+    s.color = internal::shade(shownColor(), 1.0f, grayed);
+    engine::TextTexture tex = engine::textCache().get(t, s);
+    if (!tex.id)
+        return;
+    float x = 0, y = 0;
+    switch (s.align) {
+        case engine::TextAlign::Left:
+            break;
+        case engine::TextAlign::Center:
+            x = (width() - tex.size.x) * 0.5f;
+            break;
+        case engine::TextAlign::Right:
+            x = width() - tex.size.x;
+            break;
+    }
+    switch (valign_) {
+        case VAlign::Top:
+            break;
+        case VAlign::Middle:
+            y = (height() - tex.size.y) * 0.5f;
+            break;
+        case VAlign::Bottom:
+            y = height() - tex.size.y;
+            break;
+    }
+    r.drawTexture(tex.id, {}, {x, y, tex.size.x, tex.size.y}, xform,
+                  internal::textureTint({255, 255, 255, 255}, alpha, false));
+}
+
+}  // namespace ui
