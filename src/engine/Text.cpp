@@ -732,9 +732,12 @@ Text::Text() : impl_(std::make_unique<Impl>()) {
     if (!impl_->ready)
         logError("text", "SDL_ttf did not start: ", TTF_GetError());
 
-    const std::vector<std::string> regular{"NotoSansArabic", "NotoSansThai", "DroidSansFallback"};
+    // Droid Sans Fallback covers Chinese and Japanese but hardly any Hangul
+    // syllables, so Korean goes to Nanum Gothic first.
+    const std::vector<std::string> regular{"NotoSansArabic", "NotoSansThai", "NanumGothic",
+                                           "DroidSansFallback"};
     const std::vector<std::string> bold{"NotoSansArabic-Bold", "NotoSansThai-Bold",
-                                        "DroidSansFallback"};
+                                        "NanumGothic-Bold", "DroidSansFallback"};
     auto add = [&](const std::string& name, const std::string& file,
                    std::vector<std::string> fallbacks, Script script) {
         registerFont(name, findSystemFont(file), std::move(fallbacks));
@@ -746,6 +749,8 @@ Text::Text() : impl_(std::make_unique<Impl>()) {
     add("NotoSansArabic-Bold", "NotoSansArabic-Bold.ttf", {}, Script::Arabic);
     add("NotoSansThai", "NotoSansThai-Regular.ttf", {}, Script::Thai);
     add("NotoSansThai-Bold", "NotoSansThai-Bold.ttf", {}, Script::Thai);
+    add("NanumGothic", "NanumGothic.ttf", {}, Script::Hangul);
+    add("NanumGothic-Bold", "NanumGothicBold.ttf", {}, Script::Hangul);
     add("DroidSansFallback", "DroidSansFallbackFull.ttf", {}, Script::Han);
 }
 

@@ -34,7 +34,7 @@ const Sentence kSentences[] = {
     {"ChineseSimplified", "消除行并打破你的最高分！", "DroidSansFallback", false},
     {"ChineseTraditional", "消除行並打破你的最高分！", "DroidSansFallback", false},
     {"Japanese", "ラインを消してハイスコアを更新しよう！", "DroidSansFallback", false},
-    {"Korean", "줄을 지우고 최고 점수를 경신하세요!", "DroidSansFallback", false},
+    {"Korean", "줄을 지우고 최고 점수를 경신하세요!", "NanumGothic", false},
 };
 
 int inkPixels(const Image& img) {
