@@ -71,10 +71,13 @@ engine::Image drawItem(ItemIcon item) {
     switch (item) {
         case ItemIcon::Rotate: {
             disc(c, hex(0x3D8BF2));
-            const float a0 = -kPi * 0.95f, a1 = kPi * 0.55f;
-            Shape s = unite(arc(48, 48, 21, a0, a1, 9),
-                            arrowHead({48 + 21 * std::cos(a1) - 3, 48 + 21 * std::sin(a1) + 9},
-                                      a1 + kPi / 2, 15));
+            // Three quarters of a turn clockwise, the head along the arc's tangent.
+            const float a0 = -kPi * 0.55f, a1 = kPi * 0.85f, r = 20;
+            const Vec end{48 + r * std::cos(a1), 49 + r * std::sin(a1)};
+            const Vec tangent{-std::sin(a1), std::cos(a1)};
+            Shape s = unite(arc(48, 49, r, a0, a1, 9),
+                            arrowHead({end.x + tangent.x * 10, end.y + tangent.y * 10},
+                                      std::atan2(tangent.y, tangent.x), 17));
             sticker(c, s, kWhite, 2);
             break;
         }

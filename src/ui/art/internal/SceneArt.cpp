@@ -69,99 +69,172 @@ void sunWithGlow(Canvas& c, float x, float y, float r, Rgba col) {
     c.fill(circle(x, y, r), col);
 }
 
+// Every scene puts something in each column of its top third, so no piece
+// of the 3 x 3 grid is plain sky.
+float columnX(Rng& rng, int column, float margin = 30) {
+    return float(column) * S / 3 + rng.range(margin, S / 3 - margin);
+}
+
+Shape bird(float x, float y, float s) {
+    return unite(arc(x - 7 * s, y, 7 * s, kPi * 1.1f, kPi * 1.85f, 2.6f * s),
+                 arc(x + 7 * s, y, 7 * s, kPi * 1.15f, kPi * 1.9f, 2.6f * s));
+}
+
+Shape roundTree(float x, float ground, float h) {
+    Shape t = rect(x - h * 0.06f, ground - h * 0.45f, h * 0.12f, h * 0.45f);
+    t = unite(std::move(t), circle(x, ground - h * 0.65f, h * 0.3f));
+    return unite(std::move(t), circle(x - h * 0.2f, ground - h * 0.5f, h * 0.2f));
+}
+
+Shape snowflake(float x, float y, float r) {
+    Shape f = circle(x, y, r * 0.15f);
+    for (int i = 0; i < 3; ++i) {
+        const float a = float(i) * kPi / 3;
+        f = unite(std::move(f), capsule({x - r * std::cos(a), y - r * std::sin(a)},
+                                        {x + r * std::cos(a), y + r * std::sin(a)}, r * 0.16f));
+    }
+    return f;
+}
+
 void drawMeadow(Canvas& c, Rng& rng) {
     sky(c, hex(0x6EC6FF), hex(0xCDEFFF));
-    sunWithGlow(c, rng.range(90, 390), rng.range(70, 120), 42, hex(0xFFE066));
-    for (int i = 0; i < 3; ++i) {
-        c.fill(cloud(rng.range(20, 380), rng.range(60, 190), rng.range(0.8f, 1.3f)),
-               withAlpha(kWhite, 0.92f));
+    sunWithGlow(c, rng.range(90, 390), rng.range(70, 110), 42, hex(0xFFE066));
+    for (int col = 0; col < 3; ++col) {
+        c.fill(cloud(columnX(rng, col, 20) - 30, rng.range(60, 190), rng.range(0.8f, 1.2f)),
+               withAlpha(kWhite, 0.94f));
     }
-    c.fill(ellipse(rng.range(60, 160), 420, 260, 130), hex(0x7BD35A));
-    c.fill(ellipse(rng.range(320, 420), 440, 280, 120), hex(0x5CBF48));
-    c.fill(rect(0, 430, S, 50), hex(0x4FAE3E));
+    c.fill(ellipse(rng.range(160, 320), 360, 330, 150), hex(0xA6E27F));
+    c.fill(ellipse(rng.range(60, 160), 440, 280, 175), hex(0x7BD35A));
+    c.fill(ellipse(rng.range(320, 420), 470, 300, 165), hex(0x5CBF48));
+    for (int i = 0; i < 2; ++i) {
+        const float x = rng.range(60, 420);
+        c.fill(roundTree(x, rng.range(300, 330), rng.range(90, 120)),
+               i ? hex(0x3E9C46) : hex(0x47A94E));
+    }
     const std::uint32_t petals[] = {0xFF6B8A, 0xFFE066, 0xFFFFFF, 0xB07CFF};
-    for (int i = 0; i < 26; ++i) {
-        const float x = rng.range(10, 470), y = rng.range(360, 470);
+    for (int i = 0; i < 40; ++i) {
+        const float x = rng.range(10, 470), y = rng.range(330, 470);
         c.fill(circle(x, y, rng.range(3.5f, 6)), hex(petals[rng.rangeInt(0, 3)]));
     }
 }
 
 void drawSea(Canvas& c, Rng& rng) {
-    sky(c, hex(0xFF8A5C), hex(0xFFD98A));
-    const float horizon = rng.range(250, 290);
-    sunWithGlow(c, rng.range(150, 330), horizon - 10, 60, hex(0xFFF1A8));
+    sky(c, hex(0xFF7F66), hex(0xFFD98A));
+    const float horizon = rng.range(230, 260);
+    for (int col = 0; col < 3; ++col) {
+        const float x = columnX(rng, col, 40), y = rng.range(40, 150);
+        c.fill(capsule({x - 60, y}, {x + 50, y}, 14), withAlpha(hex(0xFFB3A0), 0.8f));
+        c.fill(capsule({x - 30, y + 18}, {x + 70, y + 18}, 10), withAlpha(hex(0xFFC9A8), 0.7f));
+        c.fill(bird(x + rng.range(-40, 40), y + rng.range(40, 70), rng.range(0.9f, 1.3f)),
+               hex(0x7A3B4A));
+    }
+    sunWithGlow(c, rng.range(150, 330), horizon - 20, 60, hex(0xFFF1A8));
+    c.fill(ellipse(rng.range(40, 120), horizon + 4, 90, 26), hex(0x6B6A9E));
     c.fill(rect(0, horizon, S, S - horizon), vertical(horizon, hex(0x3F8FD8), S, hex(0x1E4E9A)));
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < 18; ++i) {
         const float x = rng.range(0, S), y = rng.range(horizon + 20, S - 10);
         c.fill(arc(x, y, 16, kPi * 1.15f, kPi * 1.85f, 3), withAlpha(hex(0xCDEBFF), 0.7f));
     }
-    const float bx = rng.range(120, 300), by = horizon + 90;
-    c.fill(polygon({{bx - 60, by}, {bx + 70, by}, {bx + 48, by + 26}, {bx - 40, by + 26}}),
+    const float bx = rng.range(150, 330), by = horizon + 130;
+    c.fill(polygon({{bx - 70, by}, {bx + 80, by}, {bx + 55, by + 30}, {bx - 45, by + 30}}),
            hex(0x8C4A2F));
-    c.fill(rect(bx + 2, by - 120, 6, 120), hex(0x5A3220));
-    c.fill(polygon({{bx + 12, by - 118}, {bx + 12, by - 10}, {bx + 80, by - 10}}), hex(0xFFF8EC));
-    c.fill(polygon({{bx - 4, by - 96}, {bx - 4, by - 10}, {bx - 52, by - 10}}), hex(0xFF6B5E));
+    c.fill(rect(bx + 2, by - 150, 7, 150), hex(0x5A3220));
+    c.fill(polygon({{bx + 14, by - 146}, {bx + 14, by - 12}, {bx + 96, by - 12}}), hex(0xFFF8EC));
+    c.fill(polygon({{bx - 4, by - 120}, {bx - 4, by - 12}, {bx - 62, by - 12}}), hex(0xFF6B5E));
 }
 
 void drawNight(Canvas& c, Rng& rng) {
     sky(c, hex(0x0E1440), hex(0x3A3F8F));
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 70; ++i) {
         const float r = rng.range(0.8f, 2.4f);
-        c.fill(circle(rng.range(0, S), rng.range(0, 300), r),
+        c.fill(circle(rng.range(0, S), rng.range(0, 320), r),
                withAlpha(kWhite, rng.range(0.5f, 1.0f)));
     }
-    const float mx = rng.range(300, 400), my = rng.range(80, 130);
+    for (int col = 0; col < 3; ++col) {
+        for (int k = 0; k < 2; ++k) {
+            c.fill(star(columnX(rng, col), rng.range(30, 200), rng.range(6, 10), 2.5f, 4),
+                   hex(0xFFF6C8));
+        }
+    }
+    const float mx = rng.range(320, 400), my = rng.range(80, 120);
     c.soft(circle(mx, my, 44), withAlpha(hex(0xFFF6C8), 0.35f), 24);
     c.fill(subtract(circle(mx, my, 40), circle(mx + 18, my - 12, 34)), hex(0xFFF2B0));
-    c.fill(ridge(rng, 360, 160, 4), hex(0x2B2F6E));
-    c.fill(ridge(rng, 420, 110, 5), hex(0x1B1E4F));
-    c.fill(rect(0, 440, S, 40), hex(0x12153A));
+    const float sx = rng.range(60, 200), sy = rng.range(60, 120);
+    c.fill(capsule({sx, sy}, {sx + 90, sy + 36}, 4),
+           linear({sx, sy}, withAlpha(kWhite, 0.95f), {sx + 90, sy + 36}, withAlpha(kWhite, 0.0f)));
+    c.fill(ridge(rng, 330, 170, 4), hex(0x2B2F6E));
+    c.fill(ridge(rng, 400, 110, 5), hex(0x1B1E4F));
+    c.fill(rect(0, 420, S, 60), hex(0x161A4A));
+    for (int i = 0; i < 5; ++i) {
+        const float y = 432 + float(i) * 9;
+        c.fill(capsule({mx - 40 + float(i % 2) * 14, y}, {mx + 30 - float(i % 3) * 8, y}, 3),
+               withAlpha(hex(0xFFF2B0), 0.55f - float(i) * 0.08f));
+    }
 }
 
 void drawForest(Canvas& c, Rng& rng) {
     sky(c, hex(0x9FE0D0), hex(0xE9F8E8));
-    sunWithGlow(c, rng.range(80, 400), 90, 34, hex(0xFFF3B0));
-    c.fill(ridge(rng, 300, 120, 3), hex(0x8FCFA8));
+    sunWithGlow(c, rng.range(80, 400), 80, 34, hex(0xFFF3B0));
+    for (int col = 0; col < 3; ++col) {
+        c.fill(cloud(columnX(rng, col, 20) - 30, rng.range(50, 150), rng.range(0.7f, 1.0f)),
+               withAlpha(kWhite, 0.9f));
+    }
+    c.fill(ridge(rng, 270, 110, 3), hex(0x8FCFA8));
     for (int row = 0; row < 3; ++row) {
-        const float ground = 330 + float(row) * 60;
-        const Rgba col = darken(hex(0x3FA66B), 0.18f * float(row));
+        const float ground = 300 + float(row) * 70;
+        const Rgba col = darken(hex(0x3FA66B), 0.16f * float(row));
         for (int i = 0; i < 7; ++i) {
             const float x = float(i) * 78 + rng.range(-20, 30) + float(row % 2) * 35;
-            c.fill(pine(x, ground, rng.range(110, 170) - float(row) * 10), col);
+            c.fill(pine(x, ground, rng.range(120, 180) - float(row) * 10), col);
         }
     }
     c.fill(rect(0, 455, S, 25), hex(0x2E7A4C));
 }
 
 void drawDesert(Canvas& c, Rng& rng) {
-    sky(c, hex(0xFFB36B), hex(0xFFE7B0));
-    sunWithGlow(c, rng.range(100, 380), 110, 50, hex(0xFFF4C2));
-    c.fill(ellipse(rng.range(80, 200), 400, 300, 110), hex(0xF2C277));
-    c.fill(ellipse(rng.range(300, 420), 450, 300, 110), hex(0xE0A458));
+    sky(c, hex(0xFFA45C), hex(0xFFE7B0));
+    sunWithGlow(c, rng.range(100, 380), 90, 46, hex(0xFFF4C2));
+    for (int col = 0; col < 3; ++col) {
+        c.fill(bird(columnX(rng, col), rng.range(40, 180), rng.range(1.0f, 1.5f)), hex(0x8A4A2A));
+    }
     for (int i = 0; i < 2; ++i) {
-        const float x = rng.range(80, 400), g = rng.range(370, 420);
-        Shape cactus = capsule({x, g}, {x, g - 110}, 22);
-        cactus = unite(std::move(cactus), capsule({x - 30, g - 50}, {x - 30, g - 80}, 14));
-        cactus = unite(std::move(cactus), capsule({x - 30, g - 50}, {x, g - 50}, 14));
-        cactus = unite(std::move(cactus), capsule({x + 28, g - 65}, {x + 28, g - 95}, 14));
-        cactus = unite(std::move(cactus), capsule({x + 28, g - 65}, {x, g - 65}, 14));
+        const float x = rng.range(20, 360), w = rng.range(70, 120), top = rng.range(190, 230);
+        c.fill(polygon({{x, 300}, {x + 14, top}, {x + w - 14, top}, {x + w, 300}}), hex(0xD9875A));
+    }
+    c.fill(ellipse(rng.range(80, 200), 400, 320, 130), hex(0xF2C277));
+    c.fill(ellipse(rng.range(300, 420), 460, 320, 130), hex(0xE0A458));
+    for (int i = 0; i < 2; ++i) {
+        const float x = i == 0 ? rng.range(70, 200) : rng.range(280, 410), g = rng.range(390, 430);
+        Shape cactus = capsule({x, g}, {x, g - 150}, 26);
+        cactus = unite(std::move(cactus), capsule({x - 34, g - 70}, {x - 34, g - 110}, 16));
+        cactus = unite(std::move(cactus), capsule({x - 34, g - 70}, {x, g - 70}, 16));
+        cactus = unite(std::move(cactus), capsule({x + 32, g - 85}, {x + 32, g - 125}, 16));
+        cactus = unite(std::move(cactus), capsule({x + 32, g - 85}, {x, g - 85}, 16));
         c.fill(cactus, hex(0x3F9E5A));
-        c.fill(capsule({x - 4, g - 10}, {x - 4, g - 100}, 4), withAlpha(hex(0x8FDA8A), 0.7f));
+        c.fill(capsule({x - 5, g - 10}, {x - 5, g - 140}, 5), withAlpha(hex(0x8FDA8A), 0.7f));
     }
 }
 
 void drawSnow(Canvas& c, Rng& rng) {
     sky(c, hex(0x8EC9F2), hex(0xE8F4FF));
-    Shape peaks = ridge(rng, 380, 240, 3);
+    Shape peaks = ridge(rng, 360, 300, 3);
     c.fill(peaks, hex(0x7F94C2));
-    c.fill(intersect(peaks, rect(0, 0, S, 230)), hex(0xF5FAFF));
-    c.fill(ridge(rng, 430, 120, 4), hex(0xC8D8F0));
-    c.fill(rect(0, 430, S, 50), hex(0xF2F7FF));
+    c.fill(intersect(peaks, rect(0, 0, S, 170)), hex(0xF5FAFF));
+    c.fill(ridge(rng, 420, 130, 4), hex(0xC8D8F0));
+    c.fill(rect(0, 420, S, 60), hex(0xF2F7FF));
+    for (int i = 0; i < 2; ++i) {
+        c.fill(pine(rng.range(30, 250), 440, rng.range(80, 110)), hex(0x3F8F6B));
+    }
     const float sx = rng.range(330, 420);
     c.fill(circle(sx, 420, 34), kWhite);
     c.fill(circle(sx, 370, 24), kWhite);
     c.fill(polygon({{sx, 366}, {sx + 22, 372}, {sx, 376}}), hex(0xFF9A1F));
-    for (int i = 0; i < 40; ++i) {
+    c.fill(circle(sx - 8, 362, 2.5f), hex(0x1B2350));
+    for (int col = 0; col < 3; ++col) {
+        c.fill(snowflake(columnX(rng, col), rng.range(30, 150), rng.range(10, 16)),
+               withAlpha(kWhite, 0.95f));
+    }
+    for (int i = 0; i < 50; ++i) {
         c.fill(circle(rng.range(0, S), rng.range(0, S), rng.range(1.5f, 4)),
                withAlpha(kWhite, 0.9f));
     }
@@ -169,12 +242,28 @@ void drawSnow(Canvas& c, Rng& rng) {
 
 void drawCity(Canvas& c, Rng& rng) {
     sky(c, hex(0x4B3A8F), hex(0xFF9E7A));
-    sunWithGlow(c, rng.range(120, 360), 260, 55, hex(0xFFD27A));
+    for (int i = 0; i < 30; ++i) {
+        c.fill(circle(rng.range(0, S), rng.range(0, 160), rng.range(0.8f, 2)),
+               withAlpha(kWhite, 0.8f));
+    }
+    sunWithGlow(c, rng.range(120, 360), 250, 55, hex(0xFFD27A));
+    const std::uint32_t balloons[] = {0xFF6B5E, 0x48C6F2, 0xFFD93A};
+    for (int col = 0; col < 3; ++col) {
+        const float x = columnX(rng, col, 40), y = rng.range(50, 140), r = rng.range(16, 24);
+        c.fill(capsule({x, y + r}, {x, y + r * 1.9f}, 1.5f), hex(0x3A2A5E));
+        c.fill(rect(x - r * 0.3f, y + r * 1.9f, r * 0.6f, r * 0.45f), hex(0x8C4A2F));
+        c.fill(unite(circle(x, y, r), polygon({{x - r * 0.85f, y + r * 0.5f},
+                                               {x + r * 0.85f, y + r * 0.5f},
+                                               {x, y + r * 1.3f}})),
+               hex(balloons[col]));
+        c.fill(ellipse(x - r * 0.35f, y - r * 0.35f, r * 0.22f, r * 0.32f),
+               withAlpha(kWhite, 0.5f));
+    }
     for (int layer = 0; layer < 2; ++layer) {
         float x = -10;
         const Rgba col = layer == 0 ? hex(0x6A4E9E) : hex(0x2E2560);
         while (x < S) {
-            const float w = rng.range(44, 80), h = rng.range(100, 250) - float(layer) * 40;
+            const float w = rng.range(44, 80), h = rng.range(130, 320) - float(layer) * 60;
             c.fill(rect(x, S - h - float(layer) * 10, w, h + 20), col);
             if (layer == 1) {
                 for (float wy = S - h + 6; wy < S - 20; wy += 22) {
@@ -192,20 +281,37 @@ void drawCity(Canvas& c, Rng& rng) {
 
 void drawSpace(Canvas& c, Rng& rng) {
     sky(c, hex(0x14082E), hex(0x3B1D6E));
-    for (int i = 0; i < 80; ++i) {
+    for (int i = 0; i < 90; ++i) {
         c.fill(circle(rng.range(0, S), rng.range(0, S), rng.range(0.8f, 2.2f)),
                withAlpha(kWhite, rng.range(0.4f, 1)));
     }
-    const float px = rng.range(180, 300), py = rng.range(200, 280);
+    for (int col = 0; col < 3; ++col) {
+        c.fill(star(columnX(rng, col), rng.range(30, 150), rng.range(6, 10), 2.5f, 4),
+               hex(0xFFF6C8));
+    }
+    const float px = rng.range(200, 280), py = rng.range(230, 280);
     const Rgba planet = hex(rng.unit() < 0.5f ? 0xFF8A5C : 0x48C6F2);
-    c.fill(outline(ellipse(px, py, 150, 34), 10), withAlpha(hex(0xFFE7B0), 0.55f));
-    c.fill(circle(px, py, 90), linear({px - 60, py - 60}, lighten(planet, 0.3f), {px + 70, py + 70},
-                                      darken(planet, 0.35f)));
-    c.fill(intersect(outline(ellipse(px, py, 150, 34), 10), rect(0, py, S, S)), hex(0xFFE7B0));
-    c.fill(circle(px - 30, py - 20, 14), withAlpha(darken(planet, 0.15f), 0.6f));
-    c.fill(circle(px + 30, py + 30, 9), withAlpha(darken(planet, 0.15f), 0.6f));
-    c.fill(circle(rng.range(60, 120), rng.range(60, 140), 26), hex(0xCFC8E8));
-    c.fill(circle(rng.range(370, 430), rng.range(360, 420), 18), hex(0xFFD23A));
+    c.fill(outline(ellipse(px, py, 170, 38), 12), withAlpha(hex(0xFFE7B0), 0.55f));
+    c.fill(circle(px, py, 100), linear({px - 60, py - 60}, lighten(planet, 0.3f),
+                                       {px + 70, py + 70}, darken(planet, 0.35f)));
+    c.fill(intersect(outline(ellipse(px, py, 170, 38), 12), rect(0, py, S, S)), hex(0xFFE7B0));
+    c.fill(circle(px - 34, py - 24, 15), withAlpha(darken(planet, 0.15f), 0.6f));
+    c.fill(circle(px + 34, py + 34, 10), withAlpha(darken(planet, 0.15f), 0.6f));
+    c.fill(circle(rng.range(50, 110), rng.range(60, 120), 30), hex(0xCFC8E8));
+    c.fill(circle(rng.range(370, 430), rng.range(380, 430), 20), hex(0xFFD23A));
+    // A small rocket climbing through the top right.
+    const float rx = rng.range(360, 420), ry = rng.range(80, 130);
+    Shape body = rotate(unite(roundRect(rx - 10, ry - 26, 20, 46, 10),
+                              polygon({{rx - 10, ry - 12}, {rx, ry - 40}, {rx + 10, ry - 12}})),
+                        rx, ry, 0.6f);
+    c.fill(rotate(polygon({{rx - 6, ry + 20}, {rx + 6, ry + 20}, {rx, ry + 44}}), rx, ry, 0.6f),
+           hex(0xFFB52E));
+    c.fill(rotate(polygon({{rx - 18, ry + 20}, {rx - 10, ry}, {rx - 10, ry + 20}}), rx, ry, 0.6f),
+           hex(0xFF6B5E));
+    c.fill(rotate(polygon({{rx + 18, ry + 20}, {rx + 10, ry}, {rx + 10, ry + 20}}), rx, ry, 0.6f),
+           hex(0xFF6B5E));
+    c.fill(body, hex(0xF2F4FA));
+    c.fill(rotate(circle(rx, ry - 8, 5), rx, ry, 0.6f), hex(0x48C6F2));
 }
 
 void drawScene(Canvas& c, int id) {
