@@ -1,0 +1,108 @@
+// Runs the built `tiledrop` executable the way a player or a script would.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string err;
+};
+
+// Starts tiledrop with `args` and its stderr in a pipe; waits for it to end.
+RunResult runTiledrop(std::vector<std::string> args) {
+    const std::string exe = std::string(TILEDROP_BINARY_DIR) + "/tiledrop";
+    args.insert(args.begin(), exe);
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    pid_t pid = 0;
+    const int rc = ::posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    RunResult run;
+    if (rc != 0) {
+        ::close(fds[0]);
+        return run;
+    }
+    char buf[4096];
+    ssize_t n;
+    while ((n = ::read(fds[0], buf, sizeof buf)) > 0)
+        run.err.append(buf, static_cast<size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return run;
+}
+
+class TiledropTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(testing::TempDir()) /
+               ("tiledrop-app-" + std::to_string(::getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(dir_ / name) << text;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(TiledropTest, HeadlessRunOfFiveFramesExitsCleanly) {
+    const RunResult r = runTiledrop({"--headless", "--frames", "5", "--data-dir", path("data")});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+TEST_F(TiledropTest, ScriptWithABadLineExitsNonZeroNamingTheLine) {
+    write("bad.txt", "wait 0.1\ntap 10 20\ntap ten 20\nquit\n");
+    const RunResult r =
+        runTiledrop({"--headless", "--data-dir", path("data"), "--input-script", path("bad.txt")});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.err.find("bad.txt:3:"), std::string::npos) << r.err;
+}
+
+TEST_F(TiledropTest, ScriptQuitsAndTakesAScreenshot) {
+    write("ok.txt", "wait 0.1\ntap 360 640\nscreenshot " + path("shot.png") + "\nquit\n");
+    const RunResult r =
+        runTiledrop({"--headless", "--data-dir", path("data"), "--input-script", path("ok.txt")});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(fs::exists(path("shot.png")));
+}
+
+TEST_F(TiledropTest, BadOptionsExitWithCodeTwo) {
+    const RunResult unknown = runTiledrop({"--no-such-option"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_NE(unknown.err.find("--no-such-option"), std::string::npos);
+    EXPECT_EQ(runTiledrop({"--frames", "many"}).exitCode, 2);
+    EXPECT_EQ(runTiledrop({"--help"}).exitCode, 0);
+}
+
+}  // namespace
