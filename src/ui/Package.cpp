@@ -460,7 +460,7 @@ Cached check(const std::string& url, const std::string& file, const std::string&
     json doc;
     try {
         doc = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // also a number too large for a double
         checker.fail("", std::string("not valid JSON (") + e.what() + ")");
         out.error = checker.error;
         return out;
