@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
+#include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/Dispatcher.h"
@@ -331,6 +333,9 @@ struct App::ScriptPlayer {
 struct App::Installed {
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<Device> device;
+    std::unique_ptr<Audio> audio;
+    // The silent backend has no clock of its own; the app moves it along.
+    SilentAudio* silentAudio = nullptr;
     std::unique_ptr<Prefs> prefs;
     std::unique_ptr<ManualClock> clock;
     Prefs* previousPrefs = nullptr;
@@ -371,6 +376,12 @@ App::App(AppConfig config) : config_(std::move(config)), installed_(std::make_un
             return;
         installRenderer(installed_->renderer.get());
     }
+    if (!hasAudio()) {
+        installed_->audio = config_.headless ? createSilentAudio() : createMixerAudio();
+        if (installed_->audio && typeid(*installed_->audio) == typeid(SilentAudio))
+            installed_->silentAudio = static_cast<SilentAudio*>(installed_->audio.get());
+        installAudio(installed_->audio.get());
+    }
     if (!hasDevice()) {
         auto device = std::make_unique<DesktopDevice>(
             [this](int& w, int& h) {
@@ -397,6 +408,9 @@ App::~App() {
         installPrefs(installed_->previousPrefs);
     if (installed_->device)
         installDevice(nullptr);
+    if (installed_->audio)
+        installAudio(nullptr);
+    installed_->audio.reset();
     if (installed_->renderer)
         installRenderer(nullptr);
     if (installed_->clock)
@@ -431,6 +445,8 @@ bool App::step() {
         runEndOfFrame();
     }
     beginFrameTime(backend_->paceFrame(targetFrameRate()));
+    if (installed_->silentAudio)
+        installed_->silentAudio->advance(time_.unscaledDeltaSeconds);
     dispatcher().runPending();
     backend_->pollEvents(*this);
     script_->frame(*this, time_.unscaledSinceStartSeconds);

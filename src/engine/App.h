@@ -43,7 +43,7 @@ struct ScriptCommand;
 class App {
 public:
     // Creates the window (or the headless surface) and installs the services
-    // not already installed: renderer, audio, device, and with
+    // not already installed: renderer, audio (silent when headless), device, and with
     // config.usePrefsFile the preference store of the data directory.
     // Applies --seed, --data-dir, --res-dir and --log-level. An App installs
     // itself as engine::app() too. One App at a time.
