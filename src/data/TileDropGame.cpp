@@ -4,6 +4,10 @@
 
 #include "data/GameModel.h"
 #include "data/PreferenceStorage.h"
+#include "data/progress/ActivitySystem.h"
+#include "data/progress/DailyChallengeModel.h"
+#include "data/progress/DailyTaskModel.h"
+#include "data/progress/DailyTaskSystem.h"
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
 
@@ -44,12 +48,10 @@ TileDropGame::TileDropGame(engine::Prefs& prefs) {
 void TileDropGame::Init(engine::Prefs& prefs) {
     IStorage& storage = add<IStorage>(std::make_unique<PreferenceStorage>(prefs));
     GameModel& game = add<GameModel>(std::make_unique<GameModel>(storage));
-    (void)game;
-    // Slots of the progress members, in this order:
-    // 3. DailyTaskModel(storage)
-    // 4. DailyChallengeModel(storage)
-    // 5. DailyTaskSystem(dailyTaskModel, game)
-    // 6. ActivitySystem(game)
+    DailyTaskModel& tasks = add<DailyTaskModel>(std::make_unique<DailyTaskModel>(storage));
+    add<DailyChallengeModel>(std::make_unique<DailyChallengeModel>(storage));
+    add<DailyTaskSystem>(std::make_unique<DailyTaskSystem>(tasks, game));
+    add<ActivitySystem>(std::make_unique<ActivitySystem>(game));
 }
 
 IStorage& TileDropGame::storage() const {
