@@ -36,7 +36,8 @@ struct Ping {
 // Logs every lifecycle step, runs a routine, and listens on the bus.
 class Probe : public Component {
 public:
-    explicit Probe(std::string name) : name_(std::move(name)) {}
+    explicit Probe(std::string name, int* ticksOut = nullptr)
+        : name_(std::move(name)), ticksOut_(ticksOut) {}
 
     void onCreate() override {
         note(name_ + " create");
@@ -60,9 +61,12 @@ private:
         for (int i = 0;; ++i) {
             co_await engine::waitSeconds(0.05);
             routineTicks++;
+            if (ticksOut_)
+                ++*ticksOut_;
         }
     }
     std::string name_;
+    int* ticksOut_;
     int updates_ = 0;
 
 public:
@@ -106,25 +110,27 @@ protected:
 };
 
 TEST_F(AppTest, LoadingASceneEndsThePreviousOneCompletely) {
-    Probe* first = nullptr;
-    app_->registerScene("First",
-                        [&](App& a) { first = &a.createObject("first").addComponent<Probe>("A"); });
+    int firstTicks = 0;  // outlives the first scene's routine
+    app_->registerScene(
+        "First", [&](App& a) { a.createObject("first").addComponent<Probe>("A", &firstTicks); });
     app_->registerScene("Second",
                         [](App& a) { a.createObject("second").addComponent<Probe>("B"); });
     ASSERT_TRUE(app_->loadScene("First"));
     frames(1);
     EXPECT_EQ(log_, (std::vector<std::string>{"A create", "A start", "A update"}));
     frames(12);  // 0.1 s: the routine has ticked
-    EXPECT_GT(first->routineTicks, 0);
+    EXPECT_GT(firstTicks, 0);
 
     arch::bus().send(Ping{1});
     ASSERT_TRUE(app_->loadScene("Second"));
     EXPECT_EQ(app_->sceneName(), "First");  // deferred to the end of the frame
     frames(1);
     EXPECT_EQ(app_->sceneName(), "Second");
+    const int ticksWhenGone = firstTicks;
     arch::bus().send(Ping{2});
     frames(30);
-    app_.reset();  // quit
+    EXPECT_EQ(firstTicks, ticksWhenGone);  // the first scene's routine never ran again
+    app_.reset();                          // quit
 
     EXPECT_EQ(log_, (std::vector<std::string>{"A create", "A start", "A update", "A ping 1",
                                               "A destroy", "B create", "B ping 2", "B start",
@@ -363,6 +369,15 @@ TEST_F(AppTest, ScriptedInputPlaysAgainstGameTime) {
     // then the rest with quit in frame 13, which ends the run.
     EXPECT_EQ(frame, 12);
     EXPECT_TRUE(app_->quitRequested());
+}
+
+TEST_F(AppTest, ResizedWindowReportsItsNewSize) {
+    app_->onWindowResized(100, 300);
+    EXPECT_EQ(app_->pixelWidth(), 100);
+    EXPECT_EQ(app_->pixelHeight(), 300);
+    app_->onWindowResized(0, 300);  // a minimised window reports nothing usable
+    EXPECT_EQ(app_->pixelWidth(), 100);
+    frames(1);
 }
 
 TEST_F(AppTest, FrameLimitEndsTheRun) {
