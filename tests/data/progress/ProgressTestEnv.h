@@ -21,8 +21,7 @@
 
 namespace data::test {
 
-// Unix ms of a UTC date and time.
-inline std::int64_t utcMs(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+inline engine::CivilTime civil(int y, int mo, int d, int h, int mi, int s) {
     engine::CivilTime t{};
     t.year = y;
     t.month = mo;
@@ -30,18 +29,15 @@ inline std::int64_t utcMs(int y, int mo, int d, int h = 0, int mi = 0, int s = 0
     t.hour = h;
     t.minute = mi;
     t.second = s;
-    return engine::fromUtcCivil(t);
+    return t;
+}
+// Unix ms of a UTC date and time.
+inline std::int64_t utcMs(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+    return engine::fromUtcCivil(civil(y, mo, d, h, mi, s));
 }
 // Unix ms of a local date and time in the current zone.
 inline std::int64_t localMs(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
-    engine::CivilTime t{};
-    t.year = y;
-    t.month = mo;
-    t.day = d;
-    t.hour = h;
-    t.minute = mi;
-    t.second = s;
-    return engine::fromLocalCivil(t);
+    return engine::fromLocalCivil(civil(y, mo, d, h, mi, s));
 }
 
 class ProgressTest : public DataTest {
