@@ -3,7 +3,9 @@
 //
 // Every callback and ad event reaches game code on the main thread through
 // engine::dispatcher(). An ad object owns its ad: destroying it drops the ad
-// and its handlers, so no event of a destroyed ad is ever delivered.
+// and its handlers, so no event of a destroyed ad is ever delivered. A handler
+// may destroy its own ad (a close that reloads); the call it runs in finishes
+// safely.
 
 #include <cstdint>
 #include <functional>

@@ -1,0 +1,79 @@
+#pragma once
+// AdControllerBase: what every ad controller shares: revenue reporting, the
+// clock in Unix seconds, the game model, and the slot mechanics of the
+// banner, interstitial, rewarded and native-overlay controllers.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "sdk/AdsSdk.h"
+
+namespace data {
+class GameModel;
+}
+
+namespace services {
+
+struct AdsPlace;
+
+class AdControllerBase {
+public:
+    virtual ~AdControllerBase() = default;
+
+    // Reports one paid impression, and the accumulated revenue once it
+    // reaches 0.01 currency units.
+    static void ReportAdRevenue(const sdk::AdValue& paid);
+
+    // Unix seconds (the game clock in ms, divided by 1000).
+    static std::int64_t NowSeconds();
+    static data::GameModel& Model();
+
+    // One full-screen ad at a time, whatever its kind: a show while another
+    // is on screen is refused.
+    static bool IsFullScreenAdShowing() { return fullScreenShowing_; }
+    static void SetFullScreenAdShowing(bool showing) { fullScreenShowing_ = showing; }
+
+    static constexpr std::int64_t kExpirySeconds = 3500;
+    static constexpr float kTickSeconds = 10.0f;
+
+protected:
+    // Picks a slot of `placeName`: a random loaded one when `preferLoaded` and
+    // any is loaded, else a random one; nullptr when the placement has none.
+    template <typename Slot>
+    static Slot* PickSlot(std::vector<Slot>& slots, const std::string& placeName,
+                          bool preferLoaded);
+    static int RandomIndex(std::size_t count);
+
+    // One entry per unit id of each place (all of them when `multipleUnits`,
+    // else the first only), in configuration order.
+    struct SlotSeed {
+        std::string placeName;
+        std::string adUnitId;
+        int placeIndex;
+    };
+    static std::vector<SlotSeed> SeedSlots(const std::vector<AdsPlace>& places, bool multipleUnits);
+
+private:
+    static inline bool fullScreenShowing_ = false;
+};
+
+template <typename Slot>
+Slot* AdControllerBase::PickSlot(std::vector<Slot>& slots, const std::string& placeName,
+                                 bool preferLoaded) {
+    std::vector<Slot*> all, loaded;
+    for (auto& s : slots) {
+        if (s.placeName != placeName)
+            continue;
+        all.push_back(&s);
+        if (s.isLoaded)
+            loaded.push_back(&s);
+    }
+    if (preferLoaded && !loaded.empty())
+        return loaded[RandomIndex(loaded.size())];
+    if (!all.empty())
+        return all[RandomIndex(all.size())];
+    return nullptr;
+}
+
+}  // namespace services
