@@ -176,6 +176,13 @@ bool writeFileAtomic(const fs::path& path, const std::string& contents) {
     return true;
 }
 
+bool removeFile(const fs::path& path) {
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT)
+        return true;
+    logWarn("files", "cannot delete ", path.string(), ": ", errnoText());
+    return false;
+}
+
 fs::path keepAside(const fs::path& path) {
     const std::string base = path.string() + ".bad-" + std::to_string(clock().nowMs());
     std::error_code ec;

@@ -15,6 +15,8 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 // over `path` and syncs the directory. Creates missing parent directories.
 // False (with a logged warning) on any failure; the old file is then intact.
 bool writeFileAtomic(const std::filesystem::path& path, const std::string& contents);
+// Deletes a file. True when it is gone afterwards, also when there was none.
+bool removeFile(const std::filesystem::path& path);
 // Renames a damaged file aside ("<name>.bad-<unix ms>") for inspection.
 // Returns the new path, or empty on failure.
 std::filesystem::path keepAside(const std::filesystem::path& path);

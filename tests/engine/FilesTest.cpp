@@ -5,6 +5,7 @@
 #include "TempDir.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -43,6 +44,19 @@ TEST(FilesTest, FailedAtomicWriteKeepsTheOldFile) {
     EXPECT_FALSE(engine::writeFileAtomic(file / "child", "new"));
     EXPECT_EQ(engine::readFile(file), "old");
     EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"blocked", "state.json"}));
+}
+
+TEST(FilesTest, RemoveFileSucceedsWhenTheFileIsGone) {
+    enginetest::TempDir dir;
+    ASSERT_TRUE(engine::writeFileAtomic(dir / "round.json", "{}"));
+    EXPECT_TRUE(engine::removeFile(dir / "round.json"));
+    EXPECT_FALSE(fs::exists(dir / "round.json"));
+    EXPECT_TRUE(engine::removeFile(dir / "round.json"));  // already gone
+    fs::create_directories(dir / "folder");
+    auto old = engine::setLogSink([](engine::LogLevel, std::string_view, std::string_view) {});
+    EXPECT_FALSE(engine::removeFile(dir / "folder"));  // not a file
+    engine::setLogSink(old);
+    EXPECT_TRUE(fs::exists(dir / "folder"));
 }
 
 TEST(FilesTest, ReadFileFailsForMissingFilesAndDirectories) {
