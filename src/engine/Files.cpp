@@ -212,7 +212,10 @@ const fs::path& dataDir() {
 }
 
 void setDataDir(fs::path dir) {
-    gDataDir = std::move(dir);
+    if (dir.empty())
+        gDataDir.reset();
+    else
+        gDataDir = std::move(dir);
     gDataDirCreated = false;
 }
 

@@ -24,6 +24,7 @@ std::filesystem::path keepAside(const std::filesystem::path& path);
 // Where the game keeps its files: `--data-dir`, else $XDG_DATA_HOME/tiledrop,
 // else ~/.local/share/tiledrop. Created on first use.
 const std::filesystem::path& dataDir();
+// An empty path goes back to the default.
 void setDataDir(std::filesystem::path dir);
 
 // Read-only resources (`res/`): `--res-dir`, else $TILEDROP_RES_DIR, else

@@ -114,6 +114,7 @@ TEST(FilesTest, DataDirectoryIsCreatedOnFirstUse) {
     engine::setDataDir(dir / "data" / "tiledrop");
     EXPECT_TRUE(fs::is_directory(engine::dataDir()));
     EXPECT_EQ(engine::dataDir(), dir / "data" / "tiledrop");
+    engine::setDataDir({});
 }
 
 }  // namespace
