@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 namespace ui::art {
 namespace {
@@ -119,6 +121,30 @@ TEST(Art, PiecesAreTheirNinthOfTheIllustration) {
             }
         }
     }
+}
+
+// The tables and packages name pictures by address; each must be one we ship.
+TEST(ShippedArt, EveryArtAddressInTheResourcesIsShipped) {
+    const std::set<std::string> shipped(shippedAddresses().begin(), shippedAddresses().end());
+    const std::string prefix(kPrefix);
+    int found = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(TILEDROP_SOURCE_RES)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") {
+            continue;
+        }
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string s = text.str();
+        for (auto at = s.find(prefix); at != std::string::npos; at = s.find(prefix, at + 1)) {
+            const auto end = s.find('"', at);
+            const std::string address = s.substr(at, end - at);
+            ++found;
+            EXPECT_TRUE(parsePicture(address)) << address << " in " << entry.path();
+            EXPECT_TRUE(shipped.count(address)) << address << " in " << entry.path();
+        }
+    }
+    RecordProperty("addresses", found);
 }
 
 // Writes every shipped picture into contact sheets (art-sheet-<n>.png in the
