@@ -1,5 +1,6 @@
 #include "ui/internal/Sound.h"
 
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 
 namespace ui::internal {
@@ -7,8 +8,7 @@ namespace ui::internal {
 void playSound(const std::string& name) {
     if (name.empty() || !engine::hasAudio())
         return;
-    // The engine's audio interface is not there yet; the click sound is
-    // wired to it once it is.
+    engine::audio().playOneShot(engine::AudioSource::Ui, name);
 }
 
 }  // namespace ui::internal

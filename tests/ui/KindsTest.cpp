@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+#include "support/UiDriver.h"
+#include "ui/Button.h"
+#include "ui/Loader.h"
+#include "ui/MovieClip.h"
+#include "ui/ProgressBar.h"
+#include "ui/Settings.h"
+#include "ui/TextField.h"
+#include "ui/TextInput.h"
+#include "ui/TextureCache.h"
+#include "ui/Toggle.h"
+
+namespace {
+
+template <typename T>
+T* place(support::UiDriver& ui, std::shared_ptr<T> o, float w = 100, float h = 100) {
+    o->setSize(w, h);
+    ui.root().addChild(o);
+    return o.get();
+}
+
+TEST(Kinds, ButtonModesAndTheClickSound) {
+    support::UiDriver ui({.render = false});
+    engine::SilentAudio audio;
+    engine::installAudio(&audio);
+    ui::settings().buttonClickSound = "click";
+    auto* common = place(ui, ui::make<ui::Button>());
+    ui.tap(*common);
+    EXPECT_FALSE(common->isSelected());
+    ASSERT_EQ(audio.plays().size(), 1u);
+    EXPECT_EQ(audio.plays()[0].clip, "click");
+    EXPECT_EQ(audio.plays()[0].source, engine::AudioSource::Ui);
+    common->removeFromParent();
+
+    auto* check = place(ui, ui::make<ui::Toggle>());
+    std::vector<bool> states;
+    auto c = check->onStateChanged([&](bool s) { states.push_back(s); });
+    ui.tap(*check);
+    ui.tap(*check);
+    check->setSelected(true);  // by code: no event
+    EXPECT_EQ(states, (std::vector<bool>{true, false}));
+    check->removeFromParent();
+
+    auto* radio = place(ui, ui::make<ui::Button>());
+    radio->setMode(ui::ButtonMode::Radio);
+    ui.tap(*radio);
+    ui.tap(*radio);
+    EXPECT_TRUE(radio->isSelected());
+    radio->setEnabled(false);
+    EXPECT_TRUE(radio->isGrayed());
+    EXPECT_EQ(audio.plays().size(), 5u);
+    ui::settings().buttonClickSound.clear();
+    engine::installAudio(nullptr);
+}
+
+TEST(Kinds, MovieClipPlaysOnceOrLoopsAndReportsTheEnd) {
+    support::UiDriver ui({.render = false});
+    auto* clip = place(ui, ui::make<ui::MovieClip>());
+    clip->setFrames({"ui://Art/gem1", "ui://Art/gem2", "ui://Art/gem3"});
+    clip->setInterval(0.1f);
+    int ends = 0;
+    auto c = clip->onPlayEnd([&] { ++ends; });
+    clip->play(2);
+    ui.wait(0.15f);
+    EXPECT_EQ(clip->frame(), 1);
+    ui.wait(0.4f);
+    EXPECT_EQ(ends, 0);
+    ui.wait(0.2f);  // six frame steps: two rounds
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(clip->frame(), 2);
+    EXPECT_FALSE(clip->isPlaying());
+    clip->play(0);
+    ui.wait(2.0f);
+    EXPECT_TRUE(clip->isPlaying());
+    EXPECT_EQ(ends, 1);
+}
+
+TEST(Kinds, LoaderPlacesItsPictureByFillMode) {
+    support::UiDriver ui({.render = false});
+    auto* loader = place(ui, ui::make<ui::Loader>(), 200, 100);
+    loader->setUrl("ui://Art/star");
+    const engine::Vec2 pic = ui::textureCache().pictureSize("ui://Art/star");
+    ASSERT_GT(pic.x, 0);
+    struct Case {
+        ui::LoaderFill fill;
+        float w, h;
+    };
+    const float k = std::min(200 / pic.x, 100 / pic.y);
+    const Case kCases[] = {{ui::LoaderFill::None, pic.x, pic.y},
+                           {ui::LoaderFill::ScaleToFit, pic.x * k, pic.y * k},
+                           {ui::LoaderFill::Fill, 200, 100}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(static_cast<int>(c.fill));
+        loader->setFill(c.fill);
+        engine::RectF r = loader->contentRect();
+        EXPECT_FLOAT_EQ(r.w, c.w);
+        EXPECT_FLOAT_EQ(r.h, c.h);
+        EXPECT_FLOAT_EQ(r.x, (200 - c.w) / 2);  // centred
+    }
+    loader->setUrl("ui://Art/nothing-like-this");
+    EXPECT_EQ(loader->contentRect().w, 0);
+}
+
+TEST(Kinds, ProgressBarTitlesAndBarWidth) {
+    support::UiDriver ui({.render = false});
+    auto bar = ui::make<ui::ProgressBar>();
+    auto fill = ui::make<ui::Component>();
+    fill->setName("bar");
+    fill->setSize(200, 20);
+    auto title = ui::make<ui::TextField>();
+    title->setName("title");
+    bar->addChild(fill);
+    bar->addChild(title);
+    struct Case {
+        ui::ProgressTitle type;
+        double value;
+        const char* text;
+        float width;
+    };
+    const Case kCases[] = {
+        {ui::ProgressTitle::Percent, 33.3, "33%", 66.6f},
+        {ui::ProgressTitle::ValueAndMax, 40, "40/100", 80},
+        {ui::ProgressTitle::Value, 150, "150", 200},  // above max: full bar
+        {ui::ProgressTitle::Max, -5, "100", 0},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.text);
+        bar->setTitleType(c.type);
+        bar->setValue(c.value);
+        EXPECT_EQ(title->text(), c.text);
+        EXPECT_NEAR(fill->width(), c.width, 0.01f);
+    }
+}
+
+TEST(Kinds, TextInputTypesWithinItsLimitAndDeletesWholeCharacters) {
+    support::UiDriver ui({.render = false});
+    auto* input = place(ui, ui::make<ui::TextInput>(), 300, 40);
+    input->setMaxLength(4);
+    std::vector<std::string> changes;
+    auto c = input->onChanged([&](const std::string& t) { changes.push_back(t); });
+    ui.tap(*input);
+    EXPECT_EQ(ui.root().focus(), input);
+    input->insertText("añ");
+    input->insertText("你好吗");
+    EXPECT_EQ(input->text(), "añ你好");
+    ui.key("Backspace");
+    EXPECT_EQ(input->text(), "añ你");
+    EXPECT_EQ(changes.size(), 3u);
+    ui.tapAt({600, 600});  // elsewhere: focus leaves
+    EXPECT_EQ(ui.root().focus(), nullptr);
+}
+
+}  // namespace
