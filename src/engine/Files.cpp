@@ -1,6 +1,7 @@
 #include "engine/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -137,6 +138,30 @@ std::optional<std::string> readFile(const fs::path& path) {
     return out;
 }
 
+namespace {
+
+// A process killed in the middle of a write leaves its temporary behind;
+// the next successful write of the same file removes those of processes
+// that are gone, so they cannot pile up.
+void removeStaleTemporaries(const fs::path& path) {
+    const std::string prefix = path.filename().string() + ".tmp-";
+    const fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) != 0)
+            continue;
+        const std::string rest = name.substr(prefix.size());
+        const long pid = std::strtol(rest.c_str(), nullptr, 10);
+        if (pid <= 0 || pid == static_cast<long>(::getpid()))
+            continue;
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            ::unlink(it->path().c_str());
+    }
+}
+
+}  // namespace
+
 bool writeFileAtomic(const fs::path& path, const std::string& contents) {
     const fs::path dir = path.parent_path();
     std::error_code ec;
@@ -173,6 +198,7 @@ bool writeFileAtomic(const fs::path& path, const std::string& contents) {
     if (::rename(temp.c_str(), path.c_str()) != 0)
         return fail("rename");
     syncDirectory(dir);
+    removeStaleTemporaries(path);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/Files.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "TempDir.h"
 #include "engine/Clock.h"
@@ -115,6 +117,33 @@ TEST(FilesTest, DataDirectoryIsCreatedOnFirstUse) {
     EXPECT_TRUE(fs::is_directory(engine::dataDir()));
     EXPECT_EQ(engine::dataDir(), dir / "data" / "tiledrop");
     engine::setDataDir({});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FilesTest, AWriteRemovesTemporariesLeftByKilledProcesses) {
+    enginetest::TempDir dir;
+    const fs::path file = dir / "prefs.json";
+    // A process that has exited stands for one killed in the middle of a save.
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone);
+    const std::string mine = std::to_string(::getpid());
+    for (const std::string& name :
+         {"prefs.json.tmp-" + dead + "-3", "prefs.json.tmp-" + mine + "-99",
+          "other.json.tmp-" + dead + "-0"}) {
+        ASSERT_TRUE(engine::writeFileAtomic(dir / "scratch", "x"));
+        fs::rename(dir / "scratch", dir / name);
+    }
+    ASSERT_TRUE(engine::writeFileAtomic(file, "new"));
+    EXPECT_EQ(namesIn(dir.path()),
+              (std::vector<std::string>{"other.json.tmp-" + dead + "-0", "prefs.json",
+                                        "prefs.json.tmp-" + mine + "-99"}));
 }
 
 }  // namespace
