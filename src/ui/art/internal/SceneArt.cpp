@@ -342,6 +342,13 @@ void drawScene(Canvas& c, int id) {
             drawSpace(c, rng);
             break;
     }
+    // Later rounds of the themes get a light of their own: golden, dusky,
+    // rosy, then minty, so id 9 is not just id 1 again.
+    static constexpr std::array<std::uint32_t, 4> kLight = {0xFFB52E, 0x5B4FD0, 0xFF6FA8, 0x3FD9B0};
+    const int round = (id - 1) / kThemeCount;
+    if (round > 0) {
+        c.fill(rect(0, 0, S, S), withAlpha(hex(kLight[std::size_t((round - 1) % 4)]), 0.13f));
+    }
 }
 
 // The theme's colour and emblem, for its medal.
