@@ -6,6 +6,7 @@
 
 #include "app/GameScenes.h"
 #include "arch/EventBus.h"
+#include "data/tables/Tables.h"
 #include "engine/App.h"
 #include "engine/AppConfig.h"
 #include "engine/InputScript.h"
@@ -45,6 +46,13 @@ int main(int argc, char** argv) {
     engine::App app(parsed.config);
     if (!app.ok())
         return 1;
+    // A damaged table is a packaging fault: stop at once and say where it is.
+    try {
+        data::loadAllTables();
+    } catch (const data::TableError& e) {
+        std::fprintf(stderr, "tiledrop: %s\n", e.what());
+        return 1;
+    }
     app.setInputScript(std::move(script));
 
     PostedEventFlusher flusher;

@@ -97,6 +97,18 @@ TEST_F(TiledropTest, ScriptQuitsAndTakesAScreenshot) {
     EXPECT_TRUE(fs::exists(path("shot.png")));
 }
 
+TEST_F(TiledropTest, ADamagedTableStopsStartUpNamingFileRowAndField) {
+    fs::create_directories(dir_ / "res" / "tables");
+    write("res/tables/ItemData.json",
+          R"([{"id": 1, "itemKind": 0}, {"id": 2, "itemKind": "swap"}])");
+    const RunResult r = runTiledrop(
+        {"--headless", "--frames", "2", "--data-dir", path("data"), "--res-dir", path("res")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("ItemData.json"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("2"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("itemKind"), std::string::npos) << r.err;
+}
+
 TEST_F(TiledropTest, BadOptionsExitWithCodeTwo) {
     const RunResult unknown = runTiledrop({"--no-such-option"});
     EXPECT_EQ(unknown.exitCode, 2);
