@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "data/progress/ActivityManager.h"
 #include "engine/App.h"
 
 namespace app {
@@ -15,8 +16,11 @@ class BootBackground final : public engine::Component {
 const char* const kFirstScene = "Boot";
 
 void registerGameScenes(engine::App& app) {
-    app.registerScene(
-        kFirstScene, [](engine::App& a) { a.createObject("Boot").addComponent<BootBackground>(); });
+    app.registerScene(kFirstScene, [](engine::App& a) {
+        a.createObject("Boot").addComponent<BootBackground>();
+        // The refresh ticker lives from the first screen on, across scenes.
+        a.createObject("ActivityManager").addComponent<data::ActivityManager>();
+    });
 }
 
 }  // namespace app

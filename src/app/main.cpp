@@ -11,6 +11,8 @@
 #include "engine/AppConfig.h"
 #include "engine/InputScript.h"
 #include "engine/Log.h"
+#include "ui/Root.h"
+#include "ui/RootFrameListener.h"
 
 namespace {
 
@@ -55,11 +57,18 @@ int main(int argc, char** argv) {
     }
     app.setInputScript(std::move(script));
 
+    // The UI draws over the scene and runs the game's timers and tweens.
+    auto root = ui::make<ui::Root>();
+    ui::installRoot(root.get());
+    ui::RootFrameListener uiFrames(*root);
+    app.addFrameListener(&uiFrames, 100);
     PostedEventFlusher flusher;
     app.addFrameListener(&flusher, 1'000'000);  // after every other listener
     app::registerGameScenes(app);
     app.loadScene(app::kFirstScene);
     const int code = app.run();
     app.removeFrameListener(&flusher);
+    app.removeFrameListener(&uiFrames);
+    ui::installRoot(nullptr);
     return code;
 }
