@@ -80,6 +80,37 @@ const sdk::ConfigValue* builtInDefault(const std::string& key) {
 
 }  // namespace
 
+std::string RemoteConfigManager::ParameterName(const std::string& keyOrField) {
+    static const std::vector<std::pair<const char*, const std::string*>> fields = {
+        {"KUpdateVersionCode", &KUpdateVersionCode},
+        {"KUpdatePriority", &KUpdatePriority},
+        {"KShowBackHomeAd", &KShowBackHomeAd},
+        {"KSpawnShapeHelperScore", &KSpawnShapeHelperScore},
+        {"KCollapsibleAd", &KCollapsibleAd},
+        {"KCollapsibleAdTimeout", &KCollapsibleAdTimeout},
+        {"KBannerAdReloadTimeout", &KBannerAdReloadTimeout},
+        {"KBannerAdReloadTimes", &KBannerAdReloadTimes},
+        {"KInterstitialAdInterval", &KInterstitialAdInterval},
+        {"KInterstitialRounds", &KInterstitialRounds},
+        {"KInterstitialClassicRounds", &KInterstitialClassicRounds},
+        {"KInterstitialJourneyRounds", &KInterstitialJourneyRounds},
+        {"KAppOpenAdDays", &KAppOpenAdDays},
+        {"KJourneyReviveRounds", &KJourneyReviveRounds},
+        {"KClassicReviveRounds", &KClassicReviveRounds},
+        {"KRatingUsRounds", &KRatingUsRounds},
+        {"KCheckConnect", &KCheckConnect},
+        {"KCheckConnectCountries", &KCheckConnectCountries},
+        {"KBannerAdaptiveSize", &KBannerAdaptiveSize},
+        {"KDailyChallengeInterstitial", &KDailyChallengeInterstitial},
+        {"KUseMultipleAdUnit", &KUseMultipleAdUnit},
+        {"KLowPerformanceEffectsOptimization", &KLowPerformanceEffectsOptimization},
+    };
+    for (const auto& [field, param] : fields)
+        if (keyOrField == field || keyOrField == *param)
+            return *param;
+    return {};
+}
+
 int RemoteConfigManager::GetConfigInt(const std::string& key) {
     if (initialized_) {
         if (auto v = sdk::remoteConfig().value(key))

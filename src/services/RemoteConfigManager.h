@@ -60,6 +60,10 @@ public:
     // "" for a name that is no key.
     static std::string GetConfigString(const std::string& key);
 
+    // The parameter name of a key field given by its name ("KAppOpenAdDays"),
+    // or of a parameter name itself; "" for anything else.
+    static std::string ParameterName(const std::string& keyOrField);
+
     static bool Initialized() { return initialized_; }
     // The built-in defaults, by parameter name, in registration order.
     static const std::vector<std::pair<std::string, sdk::ConfigValue>>& DefaultValues();
