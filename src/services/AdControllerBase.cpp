@@ -53,4 +53,8 @@ std::vector<AdControllerBase::SlotSeed> AdControllerBase::SeedSlots(
     return seeds;
 }
 
+bool AdControllerBase::UsesMultipleUnits() {
+    return Model().useMultipleAdUnit.get() == 1;
+}
+
 }  // namespace services

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sdk/AdsSdk.h"
+#include "services/AdsConfig.h"
 
 namespace data {
 class GameModel;
@@ -44,6 +45,8 @@ protected:
     static Slot* PickSlot(std::vector<Slot>& slots, const std::string& placeName,
                           bool preferLoaded);
     static int RandomIndex(std::size_t count);
+    // The remote switch for several ad units a place.
+    static bool UsesMultipleUnits();
 
     // One entry per unit id of each place (all of them when `multipleUnits`,
     // else the first only), in configuration order.
@@ -54,9 +57,30 @@ protected:
     };
     static std::vector<SlotSeed> SeedSlots(const std::vector<AdsPlace>& places, bool multipleUnits);
 
+    // The slots of one ad kind, from the places that `section` picks out of
+    // the shipped configuration (several units a place when the remote switch
+    // allows it); empty without a configuration.
+    template <typename Slot, typename Section>
+    static std::vector<Slot> MakeSlots(Section section);
+
 private:
     static inline bool fullScreenShowing_ = false;
 };
+
+template <typename Slot, typename Section>
+std::vector<Slot> AdControllerBase::MakeSlots(Section section) {
+    std::vector<Slot> slots;
+    const bool multiple = UsesMultipleUnits();
+    if (const AdsConfig* config = AdsConfigLoader::GetAdsConfig(multiple)) {
+        for (const auto& seed : SeedSlots(section(*config), multiple)) {
+            Slot slot;
+            slot.placeName = seed.placeName;
+            slot.adUnitId = seed.adUnitId;
+            slots.push_back(std::move(slot));
+        }
+    }
+    return slots;
+}
 
 template <typename Slot>
 Slot* AdControllerBase::PickSlot(std::vector<Slot>& slots, const std::string& placeName,

@@ -22,7 +22,7 @@ void AppOpenAdController::onCreate() {
         return;
     appState_ = sdk::ads().onAppStateChanged(
         guard_.wrap([this](sdk::AppState s) { OnAppStateChanged(s); }));
-    bool multiple = Model().useMultipleAdUnit.get() == 1;
+    const bool multiple = UsesMultipleUnits();
     const auto* config = AdsConfigLoader::GetAdsConfig(multiple);
     if (config && !config->appOpen.android.empty()) {
         const auto& ids = config->appOpen.android.front().unitIds;

@@ -30,17 +30,12 @@ bool BannerViewController::IsPhoneAspect() {
 void BannerViewController::onCreate() {
     if (!claimSingleton())
         return;
-    bool multiple = Model().useMultipleAdUnit.get() == 1;
-    if (const auto* config = AdsConfigLoader::GetAdsConfig(multiple)) {
-        int nextId = 1;
-        for (const auto& seed : SeedSlots(config->banner.android, multiple)) {
-            BannerSlot slot;
-            slot.id = nextId++;
-            slot.placeName = seed.placeName;
-            slot.adUnitId = seed.adUnitId;
-            slot.lastCollapsibleAt = NowSeconds();
-            slots_.push_back(std::move(slot));
-        }
+    slots_ =
+        MakeSlots<BannerSlot>([](const AdsConfig& c) -> const auto& { return c.banner.android; });
+    int nextId = 1;
+    for (auto& slot : slots_) {
+        slot.id = nextId++;
+        slot.lastCollapsibleAt = NowSeconds();
     }
 }
 

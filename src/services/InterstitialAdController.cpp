@@ -22,15 +22,8 @@ constexpr int kRetryLimit = 9;  // retried while retryCount <= 9: ten tries
 void InterstitialAdController::onCreate() {
     if (!claimSingleton())
         return;
-    bool multiple = Model().useMultipleAdUnit.get() == 1;
-    if (const auto* config = AdsConfigLoader::GetAdsConfig(multiple)) {
-        for (const auto& seed : SeedSlots(config->interstitial.android, multiple)) {
-            InterstitialSlot slot;
-            slot.placeName = seed.placeName;
-            slot.adUnitId = seed.adUnitId;
-            slots_.push_back(std::move(slot));
-        }
-    }
+    slots_ = MakeSlots<InterstitialSlot>(
+        [](const AdsConfig& c) -> const auto& { return c.interstitial.android; });
 }
 
 void InterstitialAdController::onStart() {

@@ -18,7 +18,7 @@ constexpr const char* kTag = "native";
 void NativeOverlayController::onCreate() {
     if (!claimSingleton())
         return;
-    bool multiple = Model().useMultipleAdUnit.get() == 1;
+    const bool multiple = UsesMultipleUnits();
     const auto* config = AdsConfigLoader::GetAdsConfig(multiple);
     if (!config)
         return;

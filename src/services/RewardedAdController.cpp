@@ -22,15 +22,8 @@ constexpr int kRetryLimit = 9;
 void RewardedAdController::onCreate() {
     if (!claimSingleton())
         return;
-    bool multiple = Model().useMultipleAdUnit.get() == 1;
-    if (const auto* config = AdsConfigLoader::GetAdsConfig(multiple)) {
-        for (const auto& seed : SeedSlots(config->rewarded.android, multiple)) {
-            RewardedSlot slot;
-            slot.placeName = seed.placeName;
-            slot.adUnitId = seed.adUnitId;
-            slots_.push_back(std::move(slot));
-        }
-    }
+    slots_ = MakeSlots<RewardedSlot>(
+        [](const AdsConfig& c) -> const auto& { return c.rewarded.android; });
 }
 
 void RewardedAdController::onStart() {

@@ -14,15 +14,8 @@ constexpr const char* kTag = "rewardedinterstitial";
 void RewardedInterstitialAdController::onCreate() {
     if (!claimSingleton())
         return;
-    bool multiple = Model().useMultipleAdUnit.get() == 1;
-    if (const auto* config = AdsConfigLoader::GetAdsConfig(multiple)) {
-        for (const auto& seed : SeedSlots(config->rewardInterstitial.android, multiple)) {
-            RewardedInterstitialSlot slot;
-            slot.placeName = seed.placeName;
-            slot.adUnitId = seed.adUnitId;
-            slots_.push_back(std::move(slot));
-        }
-    }
+    slots_ = MakeSlots<RewardedInterstitialSlot>(
+        [](const AdsConfig& c) -> const auto& { return c.rewardInterstitial.android; });
 }
 
 void RewardedInterstitialAdController::ShowRewardedInterstitial(std::function<void()>,
