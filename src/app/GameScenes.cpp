@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "app/ServiceStartup.h"
 #include "data/progress/ActivityManager.h"
 #include "engine/App.h"
 
@@ -20,6 +21,9 @@ void registerGameScenes(engine::App& app) {
         a.createObject("Boot").addComponent<BootBackground>();
         // The refresh ticker lives from the first screen on, across scenes.
         a.createObject("ActivityManager").addComponent<data::ActivityManager>();
+        // The platform services, started as the start-up screen will start them.
+        createPlatformServices(a);
+        a.createObject("ServiceStartup").addComponent<ServiceStartup>();
     });
 }
 

@@ -41,6 +41,7 @@ std::string usageText() {
            "  --screenshot FILE       save a PNG of the screen at exit\n"
            "  --screenshot-at SECONDS take that screenshot at this game time instead\n"
            "  --offline               the connection test fails\n"
+           "  --service KEY=VALUE     a desktop service outcome (repeatable)\n"
            "  --help                  show this list\n";
 }
 
@@ -72,7 +73,8 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
             c.help = true;
         } else if (opt == "--frames" || opt == "--seed" || opt == "--data-dir" ||
                    opt == "--res-dir" || opt == "--window" || opt == "--log-level" ||
-                   opt == "--input-script" || opt == "--screenshot" || opt == "--screenshot-at") {
+                   opt == "--input-script" || opt == "--screenshot" || opt == "--screenshot-at" ||
+                   opt == "--service") {
             if (!value(v))
                 return fail(std::string(opt) + " needs a value");
             if (opt == "--frames") {
@@ -102,6 +104,11 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
                 if (v.empty())
                     return fail("--input-script needs a file");
                 c.inputScript = std::string(v);
+            } else if (opt == "--service") {
+                const auto eq = v.find('=');
+                if (eq == std::string_view::npos || eq == 0)
+                    return fail("--service needs KEY=VALUE, e.g. consent.answer=refuse");
+                c.serviceSettings.emplace_back(v);
             } else if (opt == "--screenshot") {
                 if (v.empty())
                     return fail("--screenshot needs a file");

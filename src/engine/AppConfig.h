@@ -25,6 +25,9 @@ struct AppConfig {
     std::filesystem::path screenshot;  // saved at exit, or at screenshotAt
     std::optional<double> screenshotAt;
     bool offline = false;  // the connection test fails
+    // "KEY=VALUE" texts of every --service, in order; the platform layer
+    // reads them (later ones win over earlier ones).
+    std::vector<std::string> serviceSettings;
     bool help = false;
     // Keep the preference store in the data directory (off for tests, which
     // install their own store).

@@ -109,11 +109,63 @@ TEST_F(TiledropTest, ADamagedTableStopsStartUpNamingFileRowAndField) {
     EXPECT_NE(r.err.find("itemKind"), std::string::npos) << r.err;
 }
 
+// Reads a whole file ("" when missing).
+std::string slurp(const fs::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(TiledropTest, FirstSceneStartsThePlatformServicesInOrder) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> extra;
+        const char* adsResult;
+        const char* answer;  // what the consent form was answered
+    };
+    const Case cases[] = {
+        {"consent required and accepted", {}, "ads start-up started", "accept"},
+        {"the command line refuses",
+         {"--service", "consent.answer=refuse"},
+         "ads start-up refused by consent",
+         "refuse"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = dir_ / c.name;
+        fs::create_directories(data);
+        std::ofstream(data / "desktop-services.json")
+            << R"({"consent": {"region": "required", "answer": "accept"}})";
+        std::vector<std::string> args = {"--headless", "--frames", "300", "--data-dir",
+                                         data.string()};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const RunResult r = runTiledrop(args);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+
+        // Analytics started and the first scene was reported.
+        const std::string events = slurp(data / "analytics.jsonl");
+        EXPECT_NE(events.find(R"("event":"screen_view")"), std::string::npos) << events;
+        // Remote configuration ran, then the ads start-up after consent, then the loads.
+        const auto analytics = r.err.find("startup: analytics started");
+        const auto remote = r.err.find("startup: remote configuration ready");
+        const auto ads = r.err.find(std::string("startup: ") + c.adsResult);
+        ASSERT_NE(analytics, std::string::npos) << r.err;
+        ASSERT_NE(remote, std::string::npos) << r.err;
+        ASSERT_NE(ads, std::string::npos) << r.err;
+        EXPECT_LT(analytics, remote);
+        EXPECT_LT(remote, ads);
+        EXPECT_TRUE(fs::exists(data / "remote-config-state.json"));
+        EXPECT_NE(r.err.find(std::string("consent form answered: ") + c.answer), std::string::npos)
+            << r.err;
+        EXPECT_TRUE(fs::exists(data / "platform-prefs.json")) << "the choice is kept";
+    }
+}
+
 TEST_F(TiledropTest, BadOptionsExitWithCodeTwo) {
     const RunResult unknown = runTiledrop({"--no-such-option"});
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_NE(unknown.err.find("--no-such-option"), std::string::npos);
     EXPECT_EQ(runTiledrop({"--frames", "many"}).exitCode, 2);
+    EXPECT_EQ(runTiledrop({"--service", "no-equals-sign"}).exitCode, 2);
     EXPECT_EQ(runTiledrop({"--help"}).exitCode, 0);
 }
 

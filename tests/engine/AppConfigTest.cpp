@@ -60,6 +60,30 @@ TEST(AppConfigTest, DefaultsAndEveryOption) {
     EXPECT_TRUE(parse({"--help"}).config.help);
 }
 
+TEST(AppConfigTest, ServiceSettingsAreCollectedInOrder) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> args;
+        std::vector<std::string> settings;
+    };
+    const Case cases[] = {
+        {"none", {"--headless"}, {}},
+        {"one", {"--service", "ads.fill=error"}, {"ads.fill=error"}},
+        {"repeated, in order",
+         {"--service", "consent.answer=accept", "--headless", "--service", "consent.answer=refuse"},
+         {"consent.answer=accept", "consent.answer=refuse"}},
+        {"empty value and '=' inside the value",
+         {"--service", "consent.formError=", "--service", "a=b=c"},
+         {"consent.formError=", "a=b=c"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = parse(c.args);
+        ASSERT_TRUE(r.error.empty()) << r.error;
+        EXPECT_EQ(r.config.serviceSettings, c.settings);
+    }
+}
+
 TEST(AppConfigTest, BadOptionsAreNamed) {
     struct Case {
         std::vector<const char*> args;
@@ -80,6 +104,9 @@ TEST(AppConfigTest, BadOptionsAreNamed) {
         {{"--screenshot-at", "1"}, "--screenshot-at needs --screenshot"},
         {{"--data-dir", ""}, "--data-dir needs a directory"},
         {{"headless"}, "unknown option"},
+        {{"--service"}, "--service needs a value"},
+        {{"--service", "ads.fill"}, "--service needs KEY=VALUE"},
+        {{"--service", "=error"}, "--service needs KEY=VALUE"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
