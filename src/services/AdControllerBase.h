@@ -63,6 +63,18 @@ protected:
     template <typename Slot, typename Section>
     static std::vector<Slot> MakeSlots(Section section);
 
+    // The expiry tick: reloads every slot whose ad was loaded more than
+    // kExpirySeconds ago (the reload itself leaves an ad on screen alone).
+    template <typename Slot, typename Reload>
+    static void ReloadExpired(std::vector<Slot>& slots, Reload reload);
+
+    // The retry tick over failed slots, at most `maxRetries` retries a slot.
+    // A failed slot without a retry clock starts its clock and ends the tick;
+    // one whose wait (`waitSeconds(slot)`) has passed is loaded again.
+    template <typename Slot, typename Wait, typename Reload>
+    static void RetryFailed(std::vector<Slot>& slots, int maxRetries, Wait waitSeconds,
+                            Reload reload);
+
 private:
     static inline bool fullScreenShowing_ = false;
 };
@@ -80,6 +92,33 @@ std::vector<Slot> AdControllerBase::MakeSlots(Section section) {
         }
     }
     return slots;
+}
+
+template <typename Slot, typename Reload>
+void AdControllerBase::ReloadExpired(std::vector<Slot>& slots, Reload reload) {
+    const std::int64_t now = NowSeconds();
+    for (auto& slot : slots)
+        if (slot.loadedAt > 0 && now - slot.loadedAt > kExpirySeconds)
+            reload(slot);
+}
+
+template <typename Slot, typename Wait, typename Reload>
+void AdControllerBase::RetryFailed(std::vector<Slot>& slots, int maxRetries, Wait waitSeconds,
+                                   Reload reload) {
+    for (auto& slot : slots) {
+        if (!slot.loadFailed || slot.retryCount >= maxRetries)
+            continue;
+        const std::int64_t t = NowSeconds();
+        if (slot.lastRetryAt == 0) {
+            slot.lastRetryAt = t;
+            return;
+        }
+        if (t - slot.lastRetryAt >= waitSeconds(slot)) {
+            slot.lastRetryAt = t;
+            slot.retryCount += 1;
+            reload(slot);
+        }
+    }
 }
 
 template <typename Slot>

@@ -181,28 +181,16 @@ void BannerViewController::OnBannerLoadFailed(BannerSlot& slot, const sdk::AdErr
 }
 
 void BannerViewController::CheckBannerExpiry() {
-    std::int64_t now = NowSeconds();
-    for (auto& slot : slots_)
-        if (slot.loadedAt > 0 && now - slot.loadedAt > kExpirySeconds)
-            LoadBanner(slot, false);
+    ReloadExpired(slots_, [this](BannerSlot& slot) { LoadBanner(slot, false); });
 }
 
 void BannerViewController::RetryFailedBanners() {
-    int limit = RC::GetConfigInt(RC::KBannerAdReloadTimes);
-    for (auto& slot : slots_) {
-        if (!slot.loadFailed || slot.retryCount >= limit)
-            continue;
-        std::int64_t t = NowSeconds();
-        if (slot.lastRetryAt == 0) {
-            slot.lastRetryAt = t;
-            return;
-        }
-        if (t - slot.lastRetryAt >= RC::GetConfigInt(RC::KBannerAdReloadTimeout)) {
-            slot.lastRetryAt = t;
-            slot.retryCount += 1;
-            LoadBanner(slot, false);
-        }
-    }
+    RetryFailed(
+        slots_, RC::GetConfigInt(RC::KBannerAdReloadTimes),
+        [](const BannerSlot&) {
+            return std::int64_t(RC::GetConfigInt(RC::KBannerAdReloadTimeout));
+        },
+        [this](BannerSlot& slot) { LoadBanner(slot, false); });
 }
 
 }  // namespace services

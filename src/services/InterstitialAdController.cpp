@@ -187,28 +187,15 @@ void InterstitialAdController::OnInterstitialClosed(InterstitialSlot& slot) {
 }
 
 void InterstitialAdController::CheckInterstitialExpiry() {
-    std::int64_t now = NowSeconds();
-    for (auto& slot : slots_)
-        if (slot.loadedAt > 0 && now - slot.loadedAt > kExpirySeconds)
-            LoadInterstitial(slot);
+    ReloadExpired(slots_, [this](InterstitialSlot& slot) { LoadInterstitial(slot); });
 }
 
 void InterstitialAdController::RetryFailedInterstitials() {
-    for (auto& slot : slots_) {
-        if (!slot.loadFailed || slot.retryCount > kRetryLimit)
-            continue;
-        std::int64_t t = NowSeconds();
-        if (slot.lastRetryAt == 0) {
-            // Starting this slot's clock ends the tick.
-            slot.lastRetryAt = t;
-            return;
-        }
-        if (t - slot.lastRetryAt >= 10 * std::int64_t(slot.retryCount)) {
-            slot.lastRetryAt = t;
-            slot.retryCount += 1;
-            LoadInterstitial(slot);
-        }
-    }
+    // Waits of 10 s times the retries so far.
+    RetryFailed(
+        slots_, kRetryLimit + 1,
+        [](const InterstitialSlot& slot) { return 10 * std::int64_t(slot.retryCount); },
+        [this](InterstitialSlot& slot) { LoadInterstitial(slot); });
 }
 
 }  // namespace services

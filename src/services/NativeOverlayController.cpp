@@ -173,27 +173,14 @@ void NativeOverlayController::DestroyNativeOverlay(NativeOverlaySlot& slot) {
 }
 
 void NativeOverlayController::CheckNativeOverlayExpiry() {
-    std::int64_t now = NowSeconds();
-    for (auto& slot : slots_)
-        if (slot.loadedAt > 0 && now - slot.loadedAt > kExpirySeconds)
-            LoadNativeOverlay(slot);
+    ReloadExpired(slots_, [this](NativeOverlaySlot& slot) { LoadNativeOverlay(slot); });
 }
 
 void NativeOverlayController::RetryFailedNativeOverlays() {
-    for (auto& slot : slots_) {
-        if (!slot.loadFailed || slot.retryCount >= kRetryLimit)
-            continue;
-        std::int64_t t = NowSeconds();
-        if (slot.lastRetryAt == 0) {
-            slot.lastRetryAt = t;
-            return;
-        }
-        if (t - slot.lastRetryAt >= kRetryWaitSeconds) {
-            slot.lastRetryAt = t;
-            slot.retryCount += 1;
-            LoadNativeOverlay(slot);
-        }
-    }
+    RetryFailed(
+        slots_, kRetryLimit,
+        [](const NativeOverlaySlot&) { return std::int64_t(kRetryWaitSeconds); },
+        [this](NativeOverlaySlot& slot) { LoadNativeOverlay(slot); });
 }
 
 }  // namespace services

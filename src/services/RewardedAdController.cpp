@@ -191,27 +191,15 @@ void RewardedAdController::RegisterHandlers(RewardedSlot& slot) {
 }
 
 void RewardedAdController::CheckRewardedExpiry() {
-    std::int64_t now = NowSeconds();
-    for (auto& slot : slots_)
-        if (slot.loadedAt > 0 && now - slot.loadedAt > kExpirySeconds)
-            LoadRewardedSlot(slot);
+    ReloadExpired(slots_, [this](RewardedSlot& slot) { LoadRewardedSlot(slot); });
 }
 
 void RewardedAdController::RetryFailedRewarded() {
-    for (auto& slot : slots_) {
-        if (!slot.loadFailed || slot.retryCount > kRetryLimit)
-            continue;
-        std::int64_t t = NowSeconds();
-        if (slot.lastRetryAt == 0) {
-            slot.lastRetryAt = t;
-            return;
-        }
-        if (t - slot.lastRetryAt >= 10 * std::int64_t(slot.retryCount)) {
-            slot.lastRetryAt = t;
-            slot.retryCount += 1;
-            LoadRewardedSlot(slot);
-        }
-    }
+    // Waits of 10 s times the retries so far.
+    RetryFailed(
+        slots_, kRetryLimit + 1,
+        [](const RewardedSlot& slot) { return 10 * std::int64_t(slot.retryCount); },
+        [this](RewardedSlot& slot) { LoadRewardedSlot(slot); });
 }
 
 }  // namespace services
