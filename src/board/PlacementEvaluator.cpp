@@ -101,58 +101,68 @@ void PlacementEvaluator::Model::apply(const std::vector<CellPos>& rel, CellPos a
 
 bool PlacementEvaluator::Evaluate(const Model& m, const std::vector<CellPos>& rel, CellPos at,
                                   int shapeId, ShapePutState& out) {
-    CellPos placed[64];
-    int n = 0;
-    Mask placedMask = 0;
+    Mask occupied = 0;
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y)
+            if (m.grid[x][y])
+                occupied |= cellBit(x, y);
+    Mask placed = 0;
     for (const CellPos& d : rel) {
         const int x = at.x + d.x, y = at.y + d.y;
-        if (!isOnBoard(x, y) || m.grid[x][y] == 1 || n == 64)
+        if (!isOnBoard(x, y) || (occupied & cellBit(x, y)))
             return false;
-        placed[n++] = {x, y};
-        placedMask |= cellBit(x, y);
+        placed |= cellBit(x, y);
     }
-    auto blocked = [&](int x, int y) {
-        return !isOnBoard(x, y) || m.grid[x][y] == 1 || (placedMask & cellBit(x, y)) != 0;
-    };
-    std::uint8_t rowAfter[8], colAfter[8];
-    std::uint8_t rowTouched = 0, colTouched = 0;
-    for (int y = 0; y < 8; ++y)
-        rowAfter[y] = m.rowMasks[y];
-    for (int x = 0; x < 8; ++x)
-        colAfter[x] = m.columnMasks[x];
-    for (int i = 0; i < n; ++i) {
-        const int x = placed[i].x, y = placed[i].y;
-        const bool up = blocked(x, y - 1), down = blocked(x, y + 1);
-        const bool left = blocked(x - 1, y), right = blocked(x + 1, y);
-        const int b = up + down + left + right;
-        // Two blocked sides count only as a corner, never as opposite walls.
-        if (!(b >= 3 || (b == 2 && (up || down) && (left || right))))
-            return false;
-        rowAfter[y] |= static_cast<std::uint8_t>(1u << x);
-        colAfter[x] |= static_cast<std::uint8_t>(1u << y);
-        rowTouched |= static_cast<std::uint8_t>(1u << y);
-        colTouched |= static_cast<std::uint8_t>(1u << x);
-    }
-    int clears = 0;
-    for (int k = 0; k < 8; ++k) {
-        if ((rowTouched >> k & 1) && rowAfter[k] == 255)
-            ++clears;
-        if ((colTouched >> k & 1) && colAfter[k] == 255)
-            ++clears;
-    }
+    return scorePlacement(m, occupied, placed, at, shapeId, out);
+}
+
+bool PlacementEvaluator::scorePlacement(const Model& m, Mask occupied, Mask placed, CellPos at,
+                                        int shapeId, ShapePutState& out) {
+    // Column-major bits: y neighbours are one bit apart, x neighbours eight.
+    constexpr Mask kTop = 0x0101010101010101ull;  // y = 0
+    constexpr Mask kBottom = kTop << 7;           // y = 7
+    constexpr Mask kLeft = 0xFFull;               // x = 0
+    constexpr Mask kRight = 0xFFull << 56;        // x = 7
+    const Mask after = occupied | placed;
+    const Mask up = ((after << 1) & ~kTop) | kTop;
+    const Mask down = ((after >> 1) & ~kBottom) | kBottom;
+    const Mask left = (after << 8) | kLeft;
+    const Mask right = (after >> 8) | kRight;
+    // Snug: at least one blocked side vertically and one horizontally (three
+    // blocked sides always include both; two opposite ones never do).
+    const Mask snug = (up | down) & (left | right);
+    if (placed & ~snug)
+        return false;
+    // Lines the placement touches and completes.
+    Mask r = after;
+    r &= r >> 32;
+    r &= r >> 16;
+    r &= r >> 8;
+    Mask c = after;
+    c &= c >> 1;
+    c &= c >> 2;
+    c &= c >> 4;
+    Mask touchedRows = placed | placed >> 32;
+    touchedRows |= touchedRows >> 16;
+    touchedRows |= touchedRows >> 8;
+    Mask touchedCols = placed | placed >> 1;
+    touchedCols |= touchedCols >> 2;
+    touchedCols |= touchedCols >> 4;
+    const Mask fullRows = r & touchedRows & 0xFF;
+    const Mask fullCols = c & touchedCols & kTop;
+    const int clears = std::popcount(fullRows) + std::popcount(fullCols);
     int eliminated = 0;
     if (clears > 0)
-        for (int i = 0; i < n; ++i)
-            if (rowAfter[placed[i].y] == 255 || colAfter[placed[i].x] == 255)
-                ++eliminated;
-    int rowT = 0, colT = 0;
-    for (int k = 0; k < 8; ++k) {
-        rowT += TransitionCount(rowAfter[k]);
-        colT += TransitionCount(colAfter[k]);
-    }
+        eliminated = std::popcount(placed & ((fullRows * kTop) | (fullCols * 0xFF)));
+    // Transitions between neighbours, the board edges not counted; full
+    // lines are still in place.
+    const int colT = std::popcount((after ^ (after >> 1)) & ~kBottom);
+    const int rowT = std::popcount((after ^ (after >> 8)) & ~kRight);
     auto a = m.grid;
-    for (int i = 0; i < n; ++i)
-        a[placed[i].x][placed[i].y] = 1;
+    for (Mask p = placed; p; p &= p - 1) {
+        const CellPos cell = cellOfBit(std::countr_zero(p));
+        a[cell.x][cell.y] = 1;
+    }
     const int holes = countHoles(a);
     out.shapeId = shapeId;
     out.pos = at;
@@ -189,6 +199,11 @@ std::vector<int> PlacementEvaluator::PickHelperShapes(int count) {
 int PlacementEvaluator::PickBestShape() {
     bool found = false;
     ShapePutState best, record;
+    Mask occupied = 0;
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y)
+            if (model_.grid[x][y])
+                occupied |= cellBit(x, y);
     std::vector<CellPos> bestRel;
     for (int id : catalog_.ids()) {
         if (std::find(recent_.begin(), recent_.end(), id) != recent_.end())
@@ -197,17 +212,19 @@ int PlacementEvaluator::PickBestShape() {
         if (!mask)
             continue;
         const std::vector<CellPos> rel = relativeCells(*mask);
-        for (int x = 0; x < 8; ++x)
-            for (int y = 0; y < 8; ++y) {
-                if (model_.grid[x][y] != 0 || !Evaluate(model_, rel, {x, y}, id, record))
-                    continue;
-                // Ties keep the earlier record: table order, then x, then y.
-                if (!found || record.value > best.value) {
-                    best = record;
-                    bestRel = rel;
-                    found = true;
-                }
+        // Only anchors where the shape fits, visited in scan order (x, then y).
+        for (Mask fits = mask->fitPositions(~occupied); fits; fits &= fits - 1) {
+            const int position = std::countr_zero(fits);
+            if (!scorePlacement(model_, occupied, mask->placed(position), mask->anchorOf(position),
+                                id, record))
+                continue;
+            // Ties keep the earlier record: table order, then x, then y.
+            if (!found || record.value > best.value) {
+                best = record;
+                bestRel = rel;
+                found = true;
             }
+        }
     }
     if (!found)
         return 0;

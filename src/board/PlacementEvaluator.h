@@ -70,6 +70,8 @@ public:
 
 private:
     int PickBestShape();
+    static bool scorePlacement(const Model& m, Mask occupied, Mask placed, CellPos at, int shapeId,
+                               ShapePutState& out);
 
     const Board& board_;
     const ShapeCatalog& catalog_;
