@@ -1,15 +1,25 @@
 #include "app/GameScenes.h"
 
 #include "app/ServiceStartup.h"
+#include "board/ShapeCatalog.h"
+#include "board/Tile.h"
+#include "data/GameModel.h"
+#include "data/TileDropGame.h"
 #include "data/progress/ActivityManager.h"
 #include "engine/App.h"
 
 namespace app {
 namespace {
 
-// Placeholder first scene until the start-up screen exists: a plain background.
+// Placeholder first scene until the start-up screen exists: a plain
+// background, and the shape prototypes and block skin the board needs.
 class BootBackground final : public engine::Component {
-    void onCreate() override { app().setClearColor(engine::Color{32, 44, 84, 255}); }
+    void onCreate() override {
+        app().setClearColor(engine::Color{32, 44, 84, 255});
+        board::setSkinSource(
+            [] { return data::TileDropGame::Instance().gameModel().skinId.get(); });
+        board::ShapeCatalog::Instance().BuildCatalog();
+    }
 };
 
 }  // namespace
