@@ -1,6 +1,8 @@
 #include "board/AudioManager.h"
 
 #include <chrono>
+#include <cstddef>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/Prefs.h"

@@ -172,7 +172,7 @@ private:
     static inline std::string heldClickSound_;
 
     static inline bool mobilePlatform_ =
-#if defined(__ANDROID__) || defined(TILEDROP_MOBILE)
+#if defined(__ANDROID__)
         true;
 #else
         false;
