@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "app/ServiceStartup.h"
+#include "board/AudioManager.h"
 #include "board/ShapeCatalog.h"
 #include "board/Tile.h"
 #include "data/GameModel.h"
@@ -29,6 +30,8 @@ const char* const kFirstScene = "Boot";
 void registerGameScenes(engine::App& app) {
     app.registerScene(kFirstScene, [](engine::App& a) {
         a.createObject("Boot").addComponent<BootBackground>();
+        // Every sound and vibration of the game goes through this one manager.
+        a.createObject("AudioManager").addComponent<board::AudioManager>();
         // The refresh ticker lives from the first screen on, across scenes.
         a.createObject("ActivityManager").addComponent<data::ActivityManager>();
         // The platform services, started as the start-up screen will start them.
