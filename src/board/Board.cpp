@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "board/AudioManager.h"
 #include "data/records/BeginnerGuideData.h"
 #include "data/records/RoundData.h"
 #include "data/tables/BeginnerGuideTable.h"
@@ -16,6 +17,83 @@ namespace board {
 namespace {
 
 constexpr int kMaxLayoutRows = 8;
+
+// Pace of the whole-board animations, in seconds.
+constexpr double kRowStepSec = 0.07;
+constexpr double kCoverHoldSec = 0.7;
+constexpr double kFillLastRowSec = 0.2;
+constexpr float kFillFadeSec = 0.3f;
+constexpr float kSweepFadeSec = 0.4f;
+constexpr float kFlashInSec = 0.5f;
+constexpr float kFlashOutSec = 0.7f;
+constexpr double kFlashHoldSec = 0.7;
+
+using AliveToken = std::weak_ptr<const int>;
+
+void overlayRow(Board& b, int y, bool show, bool animate, bool scale, float durationSec) {
+    for (int x = 0; x < 8; ++x)
+        b.GetCell(x, y)->SetOverlay(show, show ? RandomBlockColorUrl() : std::string(), animate,
+                                    scale, durationSec);
+}
+
+void overlayAll(Board& b, bool show, bool animate, bool scale, float durationSec) {
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y)
+            b.GetCell(x, y)->SetOverlay(show, show ? RandomBlockColorUrl() : std::string(), animate,
+                                        scale, durationSec);
+}
+
+// The sequences are free coroutines holding the board by pointer and its
+// token by value: after every wait they look at the token first, so a board
+// destroyed meanwhile is never touched.
+engine::Routine fadeOutOverlayRows(Board* b, AliveToken alive, float durationSec) {
+    for (int y = 0; y < 8; ++y) {
+        co_await engine::waitSeconds(kRowStepSec);
+        if (alive.expired())
+            co_return;
+        overlayRow(*b, y, false, true, false, durationSec);
+    }
+}
+
+engine::Routine fillFromBottom(Board* b, AliveToken alive) {
+    co_await engine::waitSeconds(kRowStepSec);
+    for (int y = 7; y >= 0; --y) {
+        if (alive.expired())
+            co_return;
+        overlayRow(*b, y, true, true, false, kFillFadeSec);
+        co_await engine::waitSeconds(y > 0 ? kRowStepSec : kFillLastRowSec);
+    }
+}
+
+engine::Routine fillThenSweep(Board* b, AliveToken alive) {
+    if (alive.expired())
+        co_return;
+    overlayAll(*b, true, false, false, 0);
+    co_await engine::waitSeconds(kCoverHoldSec);
+    if (alive.expired())
+        co_return;
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->PlayIntroStart();
+    co_await engine::waitSeconds(kRowStepSec);
+    for (int y = 0; y < 8; ++y) {
+        if (alive.expired())
+            co_return;
+        overlayRow(*b, y, false, true, false, kSweepFadeSec);
+        if (y < 7)
+            co_await engine::waitSeconds(kRowStepSec);
+    }
+}
+
+engine::Routine flashBoard(Board* b, AliveToken alive) {
+    if (alive.expired())
+        co_return;
+    overlayAll(*b, true, true, true, kFlashInSec);
+    co_await engine::waitSeconds(kFlashHoldSec);
+    if (alive.expired())
+        co_return;
+    overlayAll(*b, false, true, false, kFlashOutSec);
+    co_await engine::waitSeconds(kFlashHoldSec);
+}
 
 // Fit of whole-number offsets by masks: true when the piece's cells, taken
 // relative to its first cell, fit somewhere on `free` with the first cell on
@@ -72,7 +150,9 @@ Board::Board(IBoardHost* host, Vec2f viewSize, TileFactory tiles)
     }
 }
 
-Board::~Board() = default;
+Board::~Board() {
+    alive_.reset();
+}
 
 void Board::cellStateChanged(const BoardCell& c) {
     const Mask bit = cellBit(c.x, c.y);
@@ -389,11 +469,25 @@ void Board::ResetCells() {
 }
 
 void Board::DestroyCells() {
+    alive_.reset();
     for (int x = 0; x < 8; ++x)
         for (int y = 0; y < 8; ++y)
             cell(x, y).Destroy();
     host_ = nullptr;
     destroyed_ = true;
+}
+
+engine::Routine Board::FadeOutOverlayRows(float durationSeconds) {
+    return fadeOutOverlayRows(this, alive_, durationSeconds);
+}
+engine::Routine Board::FillFromBottom() {
+    return fillFromBottom(this, alive_);
+}
+engine::Routine Board::FillThenSweep() {
+    return fillThenSweep(this, alive_);
+}
+engine::Routine Board::FlashBoard() {
+    return flashBoard(this, alive_);
 }
 
 void Board::PlaceOnCells(const ShapePiece& piece, const CellSet& dropCells) {

@@ -20,6 +20,7 @@
 #include "board/ShapeMask.h"
 #include "board/ShapePiece.h"
 #include "data/save/BoardState.h"
+#include "engine/Routine.h"
 
 namespace board {
 
@@ -132,6 +133,23 @@ public:
     bool ShowHintMarkers(const ShapePiece& piece, Vec2f anchor, Vec2f ref);
     void HideHintMarkers();
 
+    // --- Whole-board animations on the cells' overlay layers ---
+    // Sequences for the caller's routine runner (or to await inside its own
+    // sequence). They change only what the cells show, never their state,
+    // and end at their next step once the board's cells are destroyed (or
+    // the board is gone), touching nothing of it. Every cell is visited x
+    // outer, y inner; each cell draws its own random colour.
+    //
+    // Fades the overlays out row by row, top row first, 0.07 s apart.
+    engine::Routine FadeOutOverlayRows(float durationSeconds);
+    // Round lost or game over: random blocks row by row from the bottom;
+    // leaves the board covered (0.76 s).
+    engine::Routine FillFromBottom();
+    // Round start or restore: cover at once, then uncover row by row.
+    engine::Routine FillThenSweep();
+    // The board was emptied: flash a random colour in and out.
+    engine::Routine FlashBoard();
+
     bool destroyed() const { return destroyed_; }
 
 private:
@@ -148,6 +166,8 @@ private:
     std::array<std::unique_ptr<BoardCell>, 64> cells_;
     Mask occupied_ = 0;
     bool destroyed_ = false;
+    // Watched by the running animations: reset when the cells are destroyed.
+    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
 // A random block colour address: colour 1 to 8, uniformly.

@@ -66,6 +66,7 @@ Vec2f BoardCell::GetPosition() const {
 
 void BoardCell::SetHintMarker(bool on) {
     hintMarker_ = on;
+    tile_->SetHintMarker(on);
 }
 
 void BoardCell::Destroy() {

@@ -81,7 +81,13 @@ void Tile::SetOverlay(bool show, const std::string& address, bool animate, bool 
     showOverlay(animate, scale, durationSeconds);
 }
 
+void Tile::SetHintMarker(bool on) {
+    hintMarker_ = on;
+    showHintMarker(on);
+}
+
 void Tile::Destroy() {
+    hintMarker_ = false;
     destroyed_ = true;
 }
 

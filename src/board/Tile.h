@@ -34,6 +34,9 @@ public:
     void PlayClearEffect();
     void SetOverlay(bool show, const std::string& address, bool animate, bool scale,
                     float durationSeconds);
+    // The pulsing hint marker over the cell; a second `true` replaces the
+    // marker shown instead of stacking another.
+    void SetHintMarker(bool on);
     virtual void Destroy();
 
     int gemId() const { return gemId_; }
@@ -53,6 +56,7 @@ public:
     const std::string& overlayUrl() const { return overlayUrl_; }
     const std::string& clearEffectPicture() const { return clearEffectPicture_; }
     int clearEffectsPlayed() const { return clearEffects_; }
+    bool hintMarkerShown() const { return hintMarker_; }
     bool destroyed() const { return destroyed_; }
 
 protected:
@@ -63,6 +67,7 @@ protected:
     virtual void showLineHighlight() {}
     virtual void playClearEffect() {}
     virtual void showOverlay(bool /*animate*/, bool /*scale*/, float /*durationSeconds*/) {}
+    virtual void showHintMarker(bool /*on*/) {}
 
 private:
     static const std::string& empty();
@@ -79,6 +84,7 @@ private:
     std::string overlayUrl_;
     std::string clearEffectPicture_;
     int clearEffects_ = 0;
+    bool hintMarker_ = false;
     bool destroyed_ = false;
 };
 
