@@ -11,6 +11,13 @@
 
 namespace board {
 
+namespace {
+
+// The piece whose swap request is in flight; cleared when it is disposed.
+ShapePiece* swapFlight = nullptr;
+
+}  // namespace
+
 std::shared_ptr<ShapePiece> ShapePiece::CreatePiece(const std::string& packageName, int shapeId,
                                                     const std::string& resName,
                                                     const std::string& colorUrl, int gemId,
@@ -69,23 +76,92 @@ void ShapePiece::RotateBy(int degrees) {
         cell.offset.x = static_cast<float>(roundHalfEven(b.x * c - b.y * s));
         cell.offset.y = static_cast<float>(roundHalfEven(b.x * s + b.y * c));
     }
+    if (view_)
+        view_->onRotated();
     arch::bus().send(ShapeRotateEvent{this});
 }
 
 void ShapePiece::SetRotateMode(bool flag) {
     rotateMode_ = flag;
-    if (!flag)
+    // The view first cancels its long press; turning back sends the event.
+    if (view_)
+        view_->onRotateMode();
+    if (!flag && !disposed_)
         RotateBy(-rotation_);
 }
 
 void ShapePiece::SetGreyed(bool flag) {
     greyed_ = flag;
+    if (view_)
+        view_->onGreyed();
+}
+
+void ShapePiece::SetShown(bool flag) {
+    shown_ = flag;
+    if (view_)
+        view_->onShown();
+}
+
+bool ShapePiece::RequestSwap() {
+    if (disposed_ || swapRequested_)
+        return false;
+    if (swapFlight && swapFlight != this)
+        return false;
+    swapFlight = this;
+    swapRequested_ = true;
+    if (view_)
+        view_->onSwapRequested();
+    arch::bus().send(ShapeSwapEvent{this});
+    return true;
+}
+
+ShapePiece* ShapePiece::SwapInFlight() {
+    return swapFlight;
+}
+
+void ShapePiece::EndSwapFlight() {
+    swapFlight = nullptr;
 }
 
 void ShapePiece::SetHighlight(int index, bool on) {
     if (index < 0 || index >= cellCount())
         return;
+    if (highlights_[static_cast<std::size_t>(index)] == on)
+        return;
     highlights_[static_cast<std::size_t>(index)] = on;
+    if (view_)
+        view_->onHighlight(index);
+}
+
+void ShapePiece::setPosition(Vec3f p) {
+    position_ = p;
+    if (view_)
+        view_->onMoved();
+}
+
+void ShapePiece::setScale(Vec2f s) {
+    scale_ = s;
+    if (view_)
+        view_->onScaled();
+}
+
+void ShapePiece::attachView(std::shared_ptr<IPieceView> view) {
+    if (view_)
+        view_->onDisposed();
+    view_ = std::move(view);
+}
+
+std::shared_ptr<ShapePiece> ShapePiece::CloneForDemo() const {
+    std::vector<Vec2f> offsets;
+    for (const PieceCellData& c : cells_)
+        offsets.push_back(c.baseOffset);
+    auto copy = FromOffsets(shapeId_, offsets, colorUrl_, gemId_, -1, slotIndex_, false);
+    copy->packageName_ = packageName_;
+    copy->resName_ = resName_;
+    copy->position_ = position_;
+    copy->scale_ = {1, 1};
+    copy->greyed_ = greyed_;
+    return copy;
 }
 
 void ShapePiece::ClearHighlights() {
@@ -111,6 +187,11 @@ void ShapePiece::DisposePiece() {
     if (disposed_)
         return;
     disposed_ = true;
+    if (swapFlight == this)
+        swapFlight = nullptr;
+    // Moved out first: a view's teardown may reach back into the piece.
+    if (auto view = std::move(view_))
+        view->onDisposed();
 }
 
 }  // namespace board

@@ -7,6 +7,9 @@
 // for prototypes); events carry a plain pointer that is valid while they are
 // delivered. DisposePiece releases everything the piece created and may be
 // called more than once.
+//
+// A view (see board/view/PieceView.h) attaches through IPieceView: the piece
+// owns it, tells it about every change of state and disposes it with itself.
 
 #include <memory>
 #include <string>
@@ -25,7 +28,31 @@ struct Vec3f {
 // What a saved round keeps of a piece.
 using PieceState = data::ShapeState;
 
-class ShapePiece {
+class ShapePiece;
+
+// What a view of a piece hears. Every hook runs after the piece's own state
+// changed; a view reads that state back from the piece.
+class IPieceView {
+public:
+    virtual ~IPieceView() = default;
+    virtual void onMoved() {}
+    virtual void onScaled() {}
+    virtual void onRotated() {}
+    virtual void onGreyed() {}
+    virtual void onShown() {}
+    virtual void onRotateMode() {}
+    virtual void onHighlight(int /*index*/) {}
+    virtual void onSwapRequested() {}
+    // Draw order among the parent's children; -1 without a parent.
+    virtual int childIndex() const { return -1; }
+    virtual void setChildIndex(int /*index*/) {}
+    // Off screen but kept (the super shape between two uses).
+    virtual void detach() {}
+    // The piece is being disposed: release every view object now.
+    virtual void onDisposed() {}
+};
+
+class ShapePiece : public std::enable_shared_from_this<ShapePiece> {
 public:
     // Builds a piece from its shape resource (see ShapeResources). gemShowPos
     // -1 draws the gem cell (from the game's random source) when gemId > 0.
@@ -48,17 +75,35 @@ public:
     void RotateBy(int degrees);
     void SetGreyed(bool flag);
     // Shown pieces are visible and accept touches.
-    void SetShown(bool flag) { shown_ = flag; }
+    void SetShown(bool flag);
     bool shown() const { return shown_; }
     // Rotate mode: a tap turns the piece; leaving it turns the piece back.
     void SetRotateMode(bool flag);
     bool rotateMode() const { return rotateMode_; }
     bool swapMode = false;  // set by the tray: a tap asks for a replacement
+    // Swap mode: asks for a replacement (ShapeSwapEvent) unless another
+    // piece is still flying away in a swap, so one use of the item never
+    // replaces two pieces. Returns whether the request went out. The guard
+    // holds until that piece is disposed or swap mode ends (EndSwapFlight).
+    bool RequestSwap();
+    bool swapRequested() const { return swapRequested_; }
+    // The piece whose swap request is still in flight, or nullptr.
+    static ShapePiece* SwapInFlight();
+    static void EndSwapFlight();
     // Line highlight of one cell while the piece is previewed on the board.
+    // Setting the flag it already has does nothing.
     void SetHighlight(int index, bool on);
     void ClearHighlights();
     PieceState ToShapeState() const;
+    // A still copy with the same shape, colour and gem kind (its gem cell
+    // drawn afresh), slot and greyed state, at this piece's position; no view.
+    std::shared_ptr<ShapePiece> CloneForDemo() const;
     void DisposePiece();
+
+    // The view, owned by the piece; nullptr for a headless piece. Attaching
+    // replaces (and disposes) an earlier view.
+    void attachView(std::shared_ptr<IPieceView> view);
+    IPieceView* view() const { return view_.get(); }
 
     const std::vector<PieceCellData>& cells() const { return cells_; }
     int cellCount() const { return static_cast<int>(cells_.size()); }
@@ -78,9 +123,9 @@ public:
     // Where the piece stands and how large it is drawn, in the UI root's
     // units; the view follows these.
     Vec3f position() const { return position_; }
-    void setPosition(Vec3f p) { position_ = p; }
+    void setPosition(Vec3f p);
     Vec2f scale() const { return scale_; }
-    void setScale(Vec2f s) { scale_ = s; }
+    void setScale(Vec2f s);
 
 private:
     ShapePiece() = default;
@@ -99,10 +144,12 @@ private:
     bool disposed_ = false;
     bool shown_ = true;
     bool rotateMode_ = false;
+    bool swapRequested_ = false;
     std::vector<PieceCellData> cells_;
     std::vector<bool> highlights_;
     Vec3f position_;
     Vec2f scale_{0.5f, 0.5f};
+    std::shared_ptr<IPieceView> view_;
 };
 
 }  // namespace board

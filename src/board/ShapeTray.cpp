@@ -362,6 +362,8 @@ void ShapeTray::SetRotateMode(bool flag) {
 void ShapeTray::SetSwapMode(bool flag) {
     for (auto& p : pieces_)
         p->swapMode = flag;
+    if (!flag)
+        ShapePiece::EndSwapFlight();
 }
 
 void ShapeTray::ShowSuperShape() {
@@ -381,6 +383,8 @@ void ShapeTray::HideSuperShape(bool destroy) {
     if (!superPiece_)
         return;
     superPiece_->SetShown(false);
+    if (superPiece_->view())
+        superPiece_->view()->detach();
     if (destroy) {
         superPiece_->DisposePiece();
         superPiece_.reset();
@@ -388,6 +392,12 @@ void ShapeTray::HideSuperShape(bool destroy) {
 }
 
 void ShapeTray::BringToFront(ShapePiece& piece) {
+    int top = -1;
+    for (const auto& p : pieces_)
+        if (p->view())
+            top = std::max(top, p->view()->childIndex());
+    if (piece.view() && top >= 0)
+        piece.view()->setChildIndex(top);
     if (owner_)
         owner_->BringPieceToFront(piece);
 }
