@@ -112,6 +112,12 @@ PieceView* PieceView::of(const ShapePiece& piece) {
     return dynamic_cast<PieceView*>(piece.view());
 }
 
+std::shared_ptr<ShapePiece> PieceView::CloneForDemo(const ShapePiece& piece) {
+    auto copy = piece.CloneForDemo();
+    create(*copy, false);
+    return copy;
+}
+
 PieceView::PieceView(ShapePiece& piece, std::shared_ptr<ui::Component> component, bool follow)
     : piece_(piece.weak_from_this()), component_(std::move(component)), follow_(follow) {}
 

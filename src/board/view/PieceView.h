@@ -49,6 +49,10 @@ public:
     static std::shared_ptr<PieceView> create(ShapePiece& piece, bool follow = true);
     // The view of a piece, or nullptr.
     static PieceView* of(const ShapePiece& piece);
+    // The beginner guide's still copy of `piece`: full size, at its
+    // position, greyed like it, untouchable and left where its user puts it.
+    // The caller adds its component to a screen.
+    static std::shared_ptr<ShapePiece> CloneForDemo(const ShapePiece& piece);
 
     // The game model's drag mode (1: the piece travels farther than the
     // finger). The shell installs a reader of the model; until then 1.

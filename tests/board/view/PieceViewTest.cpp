@@ -380,6 +380,73 @@ TEST_F(PieceViewTest, DropHandlerMayDropTheLastReference) {
     EXPECT_EQ(stage_->numChildren(), 0);
 }
 
+TEST_F(PieceViewTest, LooksFollowColourSkinGemAndMarks) {
+    struct Case {
+        const char* name;
+        int skin, gem;
+        std::string cellPicture;  // of the first cell
+    };
+    const Case kCases[] = {
+        {"default skin", 1, 0, ui::art::colorAddress(3)},
+        {"skin 0 is the default", 0, 0, ui::art::colorAddress(3)},
+        {"skin 3 shows set 2", 3, 0, ui::art::skinBlockAddress(2, '3')},
+        {"gem on the third cell", 1, 3, ui::art::colorAddress(3)},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        board::setSkinSource([s = c.skin] { return s; });
+        auto piece = makePiece({360, 1100, 0}, 0, c.gem);
+        PieceView& view = viewOf(*piece);
+        EXPECT_EQ(view.cellViews()[0]->url(), c.cellPicture);
+        EXPECT_EQ(view.shadows().size(), 3u);
+        EXPECT_EQ(view.highlights().size(), 3u);
+        if (c.gem) {
+            EXPECT_EQ(piece->gemShowPos(), 2);
+            EXPECT_EQ(view.cellViews()[2]->url(), ui::art::gemBlockAddress());
+            ASSERT_NE(view.gemIcon(), nullptr);
+            EXPECT_EQ(view.gemIcon()->url(), ui::art::gemIconAddress(3));
+            EXPECT_EQ(view.gemIcon()->position(), view.cellViews()[2]->position());
+            ASSERT_NE(view.gemBase(), nullptr);
+        } else {
+            EXPECT_EQ(view.gemIcon(), nullptr);
+            EXPECT_EQ(view.gemBase(), nullptr);
+        }
+        piece->DisposePiece();
+        ui_.step();
+    }
+    board::setSkinSource({});
+
+    // A would-clear mark fades in once however often it is set, and out again.
+    auto piece = makePiece({360, 1100, 0});
+    ui::Image& mark = *viewOf(*piece).highlights()[1];
+    piece->SetHighlight(1, true);
+    ui_.wait(0.25f);
+    piece->SetHighlight(1, true);
+    const float halfway = mark.alpha();
+    EXPECT_GT(halfway, 0);
+    ui_.wait(0.3f);
+    EXPECT_FLOAT_EQ(mark.alpha(), 1);
+    piece->ClearHighlights();
+    ui_.wait(0.6f);
+    EXPECT_FLOAT_EQ(mark.alpha(), 0);
+
+    // The guide's copy: full size where the piece stands, greyed alike, and
+    // it stays where it is put.
+    piece->SetGreyed(true);
+    auto copy = PieceView::CloneForDemo(*piece);
+    ui::Component& shown = *viewOf(*copy).component();
+    stage_->addChild(shown);
+    EXPECT_FALSE(shown.isTouchable());
+    EXPECT_FLOAT_EQ(shown.scale().x, 1);
+    EXPECT_EQ(shown.position(), (engine::Vec2{360, 1100}));
+    EXPECT_TRUE(copy->greyed());
+    copy->setPosition({100, 100, 0});
+    ui_.wait(0.5f);
+    EXPECT_EQ(shown.position(), (engine::Vec2{100, 100}));
+    EXPECT_EQ(viewOf(*copy).cellViews()[0]->color(), (engine::Color{128, 128, 128, 255}));
+    copy->DisposePiece();
+}
+
 // A play screen's view side, for the tray: slot markers on a UI root and
 // views for the dealt pieces.
 class ScreenOwner : public boardtest::FakeOwner {
