@@ -4,6 +4,7 @@
 #include "board/AudioManager.h"
 #include "board/ShapeCatalog.h"
 #include "board/Tile.h"
+#include "board/view/PieceView.h"
 #include "data/GameModel.h"
 #include "data/TileDropGame.h"
 #include "data/progress/ActivityManager.h"
