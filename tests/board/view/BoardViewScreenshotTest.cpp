@@ -1,9 +1,11 @@
 // The board drawn headless: blocks of every colour, gems, a drag preview
 // with the lines it would complete, and hint markers, saved as
-// board_view.png in the working directory (the build directory under CTest).
+// board_view.png in the working directory (the build directory under CTest);
+// then the drop with its line streaks, board_clear.png.
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,18 @@ TEST_F(BoardViewScreenshot, EveryLookOnOneBoard) {
     const std::filesystem::path file = "board_view.png";
     ASSERT_TRUE(ui.saveScreenshot(file));
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
+
+    // The drop, its lines cleared with their streaks a moment later.
+    board->PlaceOnCells(*bar, *drop);
+    board->ClearLineHighlights();
+    board->HideHintMarkers();
+    const board::ClearedLines cleared = board->ClearFullLines();
+    EXPECT_EQ(cleared.rows, (std::vector<int>{0, 4}));
+    EXPECT_EQ(cleared.columns, std::vector<int>{7});
+    view->PlayLineClearEffects({250, 150, 40, 255}, cleared.rows, cleared.columns);
+    ui.wait(0.15f);
+    const std::filesystem::path clearing = "board_clear.png";
+    ASSERT_TRUE(ui.saveScreenshot(clearing));
 
     board->DestroyCells();
     ui::unregisterClass(board::kBoardUrl);
