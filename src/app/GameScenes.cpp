@@ -4,6 +4,7 @@
 #include "board/AudioManager.h"
 #include "board/ShapeCatalog.h"
 #include "board/Tile.h"
+#include "board/view/BoardView.h"
 #include "board/view/PieceView.h"
 #include "data/GameModel.h"
 #include "data/TileDropGame.h"
@@ -21,6 +22,7 @@ class BootBackground final : public engine::Component {
         board::setSkinSource(
             [] { return data::TileDropGame::Instance().gameModel().skinId.get(); });
         board::ShapeCatalog::Instance().BuildCatalog();
+        board::BoardView::registerClass();
     }
 };
 

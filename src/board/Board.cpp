@@ -346,14 +346,14 @@ std::string Board::HighlightCompletableLines(ShapePiece& piece) {
     };
     for (int y = 0; y < 8; ++y)
         if (IsRowFull(y, true)) {
-            lineKey += "r" + std::to_string(y);
+            lineKey.append("r").append(std::to_string(y));
             HighlightRow(y, piece.colorUrl());
             for (int x = 0; x < 8; ++x)
                 take(cell(x, y));
         }
     for (int x = 0; x < 8; ++x)
         if (IsColumnFull(x, true)) {
-            lineKey += "c" + std::to_string(x);
+            lineKey.append("c").append(std::to_string(x));
             HighlightColumn(x, piece.colorUrl());
             for (int y = 0; y < 8; ++y)
                 take(cell(x, y));
