@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/Enums.h"
+#include "data/Language.h"
 #include "data/tables/Tables.h"
 #include "engine/Files.h"
 #include "ui/art/PictureAddress.h"
@@ -25,22 +26,6 @@ namespace data {
 namespace {
 
 const std::filesystem::path kRes = TILEDROP_SOURCE_RES;
-
-constexpr std::array<const char*, 15> kLanguages = {"ChineseSimplified",
-                                                    "ChineseTraditional",
-                                                    "English",
-                                                    "French",
-                                                    "German",
-                                                    "Indonesian",
-                                                    "Japanese",
-                                                    "Korean",
-                                                    "Portuguese",
-                                                    "Russian",
-                                                    "Spanish",
-                                                    "Thai",
-                                                    "Vietnamese",
-                                                    "Arabic",
-                                                    "Hungarian"};
 
 class ContentTest : public ::testing::Test {
 protected:
@@ -486,7 +471,7 @@ TEST_F(ContentTest, EveryMessageIsWrittenInAllFifteenLanguages) {
         SCOPED_TRACE(m.MsgId);
         const std::string* english = m.Text("English");
         ASSERT_NE(english, nullptr);
-        for (const char* lang : kLanguages) {
+        for (std::string_view lang : kLanguageCodes) {
             const std::string* text = m.Text(lang);
             ASSERT_NE(text, nullptr) << lang;
             EXPECT_FALSE(text->empty()) << lang;
