@@ -7,6 +7,7 @@
 #include "services/AdsConfig.h"
 #include "services/AnalyticsService.h"
 #include "services/GameAccess.h"
+#include "ui/TimerService.h"
 
 namespace services {
 
@@ -55,6 +56,14 @@ std::vector<AdControllerBase::SlotSeed> AdControllerBase::SeedSlots(
 
 bool AdControllerBase::UsesMultipleUnits() {
     return Model().useMultipleAdUnit.get() == 1;
+}
+
+void AdControllerBase::StartTicks(arch::Lifetime& timers, const void* owner,
+                                  std::function<void()> expiry, std::function<void()> retry) {
+    timers.add(ui::timers().addScoped(owner, "expiry", kTickSeconds, ui::TimerService::kForever,
+                                      std::move(expiry)));
+    timers.add(ui::timers().addScoped(owner, "retry", kTickSeconds, ui::TimerService::kForever,
+                                      std::move(retry)));
 }
 
 }  // namespace services

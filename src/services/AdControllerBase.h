@@ -4,9 +4,11 @@
 // banner, interstitial, rewarded and native-overlay controllers.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "arch/Connection.h"
 #include "sdk/AdsSdk.h"
 #include "services/AdsConfig.h"
 
@@ -62,6 +64,11 @@ protected:
     // allows it); empty without a configuration.
     template <typename Slot, typename Section>
     static std::vector<Slot> MakeSlots(Section section);
+
+    // Starts the controller's two ticks, every kTickSeconds for as long as
+    // `timers` holds them: the expiry check, then the retry check.
+    static void StartTicks(arch::Lifetime& timers, const void* owner, std::function<void()> expiry,
+                           std::function<void()> retry);
 
     // The expiry tick: reloads every slot whose ad was loaded more than
     // kExpirySeconds ago (the reload itself leaves an ad on screen alone).

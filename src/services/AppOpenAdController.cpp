@@ -36,10 +36,8 @@ void AppOpenAdController::onStart() {
         return;
     engine::logDebug(kTag, "started");
     loadFailed_ = false;
-    timers_.add(ui::timers().addScoped(this, "expiry", kTickSeconds, ui::TimerService::kForever,
-                                       [this] { CheckAppOpenExpiry(); }));
-    timers_.add(ui::timers().addScoped(this, "retry", kTickSeconds, ui::TimerService::kForever,
-                                       [this] { RetryAppOpenLoad(); }));
+    StartTicks(
+        timers_, this, [this] { CheckAppOpenExpiry(); }, [this] { RetryAppOpenLoad(); });
 }
 
 void AppOpenAdController::onDestroy() {

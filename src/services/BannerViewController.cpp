@@ -42,10 +42,8 @@ void BannerViewController::onCreate() {
 void BannerViewController::onStart() {
     if (Instance() != this)
         return;
-    timers_.add(ui::timers().addScoped(this, "expiry", kTickSeconds, ui::TimerService::kForever,
-                                       [this] { CheckBannerExpiry(); }));
-    timers_.add(ui::timers().addScoped(this, "retry", kTickSeconds, ui::TimerService::kForever,
-                                       [this] { RetryFailedBanners(); }));
+    StartTicks(
+        timers_, this, [this] { CheckBannerExpiry(); }, [this] { RetryFailedBanners(); });
 }
 
 void BannerViewController::onDestroy() {

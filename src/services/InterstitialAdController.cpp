@@ -29,10 +29,9 @@ void InterstitialAdController::onCreate() {
 void InterstitialAdController::onStart() {
     if (Instance() != this)
         return;
-    timers_.add(ui::timers().addScoped(this, "expiry", kTickSeconds, ui::TimerService::kForever,
-                                       [this] { CheckInterstitialExpiry(); }));
-    timers_.add(ui::timers().addScoped(this, "retry", kTickSeconds, ui::TimerService::kForever,
-                                       [this] { RetryFailedInterstitials(); }));
+    StartTicks(
+        timers_, this, [this] { CheckInterstitialExpiry(); },
+        [this] { RetryFailedInterstitials(); });
 }
 
 void InterstitialAdController::onDestroy() {

@@ -42,10 +42,9 @@ void NativeOverlayController::onCreate() {
 void NativeOverlayController::onStart() {
     if (Instance() != this)
         return;
-    timers_.add(ui::timers().addScoped(this, "expiry", kTickSeconds, ui::TimerService::kForever,
-                                       [this] { CheckNativeOverlayExpiry(); }));
-    timers_.add(ui::timers().addScoped(this, "retry", kTickSeconds, ui::TimerService::kForever,
-                                       [this] { RetryFailedNativeOverlays(); }));
+    StartTicks(
+        timers_, this, [this] { CheckNativeOverlayExpiry(); },
+        [this] { RetryFailedNativeOverlays(); });
 }
 
 void NativeOverlayController::onDestroy() {

@@ -29,10 +29,8 @@ void RewardedAdController::onCreate() {
 void RewardedAdController::onStart() {
     if (Instance() != this)
         return;
-    timers_.add(ui::timers().addScoped(this, "expiry", kTickSeconds, ui::TimerService::kForever,
-                                       [this] { CheckRewardedExpiry(); }));
-    timers_.add(ui::timers().addScoped(this, "retry", kTickSeconds, ui::TimerService::kForever,
-                                       [this] { RetryFailedRewarded(); }));
+    StartTicks(
+        timers_, this, [this] { CheckRewardedExpiry(); }, [this] { RetryFailedRewarded(); });
 }
 
 void RewardedAdController::onDestroy() {
