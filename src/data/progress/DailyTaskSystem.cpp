@@ -163,9 +163,9 @@ int DailyTaskSystem::ClaimTaskPoints(int slotNumber, int taskId) {
 }
 
 std::vector<ItemInfo> DailyTaskSystem::ClaimPrizeStage(int stage) {
-    // Stages are claimed one at a time, in order; an earlier or already
-    // claimed stage pays nothing again.
-    if (stage <= tasks_.lastClaimedStage.get())
+    // Stages are claimed one at a time, in order: a claimed stage pays
+    // nothing again, and a later one waits for the stages before it.
+    if (std::int64_t{stage} != std::int64_t{tasks_.lastClaimedStage.get()} + 1)
         return {};
     const WeeklyPrizeDetail* detail =
         WeeklyPrizeTable::Instance().GetStage(tasks_.weeklyPrizeId.get(), stage);
