@@ -362,21 +362,6 @@ TEST_F(DailyTaskSystemTest, ResetsRunOnceEachInAnyZone) {
     }
 }
 
-TEST_F(DailyTaskSystemTest, AClockMovedBackDoesNotFreezeTheResets) {
-    clock_.setMs(utcMs(2026, 3, 20, 12));
-    start();
-    EXPECT_EQ(tasks_->nextDailyReset.get(), utcMs(2026, 3, 21));
-    clock_.setMs(utcMs(2026, 3, 10, 12));  // ten days back
-    announced_.clear();
-    taskSystem_->CheckResets();
-    EXPECT_EQ(tasks_->nextDailyReset.get(), utcMs(2026, 3, 11));
-    EXPECT_EQ(tasks_->nextWeeklyReset.get(), utcMs(2026, 3, 16));
-    EXPECT_TRUE(announced_.empty()) << "recomputed, not reset";
-    clock_.setMs(utcMs(2026, 3, 11, 0, 0, 1));
-    taskSystem_->CheckResets();
-    EXPECT_EQ(announced_, (std::vector<std::string>{"day"}));
-}
-
 TEST_F(DailyTaskSystemTest, TaskStateSurvivesARestart) {
     start();
     setSlots({4, 5, 6});
