@@ -170,8 +170,9 @@ void DailyChallengeModel::rollOverMonths() {
     if (lastMonthStart.get() != 0) {
         if (TimeUtil::IsClockFarBehind(now, lastMonthStart.get())) {
             // Set right after running far ahead: months go on from this one.
-            engine::logWarn(kTag, "the clock is more than 30 days behind the latest month's start; "
-                                  "the calendar now follows the clock");
+            engine::logWarn(kTag,
+                            "the clock is more than 30 days behind the latest month's start; "
+                            "the calendar now follows the clock");
         } else {
             // A month that has started never starts again: with the clock
             // back in an earlier month nothing runs until it is passed again.

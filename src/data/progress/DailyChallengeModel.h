@@ -13,7 +13,7 @@
 // is in now: after a zone change the model re-keys them to the new zone's
 // midnights before it answers, so a zone change adds no day and no month and
 // every day keeps its rounds and points. A month starts once: a clock moved
-// back never runs a month's roll-over again (see rollOverMonths).
+// back never runs a month's roll-over again.
 
 #include <cstdint>
 #include <map>
@@ -103,6 +103,10 @@ private:
     // differs from the one they were keyed in.
     void followZone();
     void rekeyToZone();
+    // Starts every month from the latest one started up to the clock's, the
+    // latest one passed again. Nothing when the clock is in that month or
+    // behind it; a clock more than 30 days behind its start (set right after
+    // running far ahead) starts the clock's month instead, with a warning.
     void rollOverMonths();
     void generateMonth(int year, int month);
     std::vector<DailyChallengeInfo>& days() { return challenges.edit(); }

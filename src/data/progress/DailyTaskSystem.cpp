@@ -42,13 +42,15 @@ void DailyTaskSystem::CorrectFutureResets() {
         return next > now && TimeUtil::IsClockFarBehind(now, next - period);
     };
     if (farBehind(tasks_.nextDailyReset.get(), TimeUtil::kDayMs)) {
-        engine::logWarn(kTag, "the clock is more than 30 days behind the day's start; "
-                              "the next daily reset now follows the clock");
+        engine::logWarn(kTag,
+                        "the clock is more than 30 days behind the day's start; "
+                        "the next daily reset now follows the clock");
         tasks_.nextDailyReset.set(TimeUtil::StartOfTomorrowMs(TimeKind::Utc));
     }
     if (farBehind(tasks_.nextWeeklyReset.get(), kWeekMs)) {
-        engine::logWarn(kTag, "the clock is more than 30 days behind the week's start; "
-                              "the next weekly reset now follows the clock");
+        engine::logWarn(kTag,
+                        "the clock is more than 30 days behind the week's start; "
+                        "the next weekly reset now follows the clock");
         tasks_.nextWeeklyReset.set(TimeUtil::StartOfNextWeekMs(TimeKind::Utc));
     }
 }

@@ -32,7 +32,8 @@ const char* kPrizes = R"([
                       {"idx": 2, "itemId": 1, "num": 1, "point": 100}]},
   {"id": 2, "items": [{"idx": 1, "itemId": 1, "num": 1, "point": 20}]}])";
 const char* kItems = R"([{"id": 1, "itemKind": 0, "url": "rotate"}])";
-const char* kLongAdventure = R"([{"id": 1, "duration": 2000000, "items": [{"index": 1, "roundId": 5}]}])";
+const char* kLongAdventure =
+    R"([{"id": 1, "duration": 2000000, "items": [{"index": 1, "roundId": 5}]}])";
 const char* kSetRightWarning = "more than 30 days behind";
 
 // What the player has after playing.
@@ -80,9 +81,9 @@ protected:
         warnings_.clear();
     }
     int setRightWarnings() const {
-        return static_cast<int>(std::count_if(warnings_.begin(), warnings_.end(), [](const auto& w) {
-            return w.find(kSetRightWarning) != std::string::npos;
-        }));
+        return static_cast<int>(std::count_if(
+            warnings_.begin(), warnings_.end(),
+            [](const auto& w) { return w.find(kSetRightWarning) != std::string::npos; }));
     }
 
     // The first task of the day done and claimed, the first prize stage

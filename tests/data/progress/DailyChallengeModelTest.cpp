@@ -247,7 +247,7 @@ struct ZoneCase {
     const char* name;
     const char* from;
     const char* to;
-    std::int64_t at;  // when the day is won and the zone changes
+    std::int64_t at;           // when the day is won and the zone changes
     int wonMonth, wonDay;      // the won day's date, in `from` (2026)
     int todayMonth, todayDay;  // today's date in `to`
     std::size_t days;          // in the list after the change
@@ -256,10 +256,10 @@ struct ZoneCase {
 
 TEST_F(DailyChallengeModelTest, AZoneChangeKeepsEveryDayAndItsPoints) {
     const ZoneCase cases[] = {
-        {"Berlin to New York", "Europe/Berlin", "America/New_York", utcMs(2026, 3, 15, 12), 3,
-         15, 3, 15, 31, 1},
-        {"Berlin to Tokyo", "Europe/Berlin", "Asia/Tokyo", utcMs(2026, 3, 15, 12), 3, 15, 3, 15,
-         31, 1},
+        {"Berlin to New York", "Europe/Berlin", "America/New_York", utcMs(2026, 3, 15, 12), 3, 15,
+         3, 15, 31, 1},
+        {"Berlin to Tokyo", "Europe/Berlin", "Asia/Tokyo", utcMs(2026, 3, 15, 12), 3, 15, 3, 15, 31,
+         1},
         {"west across the month end: back in March", "Europe/Berlin", "America/New_York",
          utcMs(2026, 3, 31, 23), 4, 1, 3, 31, 61, 2},
         {"east across the month end: April has begun", "America/New_York", "Europe/Berlin",
