@@ -233,12 +233,13 @@ TEST_F(TiledropTest, SignalsEndAHeadlessRunAndSaveTheStore) {
     }
 }
 
-TEST_F(TiledropTest, ScriptWithABadLineExitsNonZeroNamingTheLine) {
-    write("bad.txt", "wait 0.1\ntap 10 20\ntap ten 20\nquit\n");
+TEST_F(TiledropTest, ScriptWithBadLinesExitsWithCodeTwoNamingEachLine) {
+    write("bad.txt", "wait 0.1\ntap 10 20\ntap ten 20\nwait\nquit\n");
     const RunResult r =
         runTiledrop({"--headless", "--data-dir", path("data"), "--input-script", path("bad.txt")});
-    EXPECT_NE(r.exitCode, 0);
+    EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find("bad.txt:3:"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("bad.txt:4:"), std::string::npos) << r.err;
 }
 
 TEST_F(TiledropTest, ScriptQuitsAndTakesAScreenshot) {
