@@ -14,7 +14,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/Image.h"
 
 extern char** environ;
 
@@ -44,7 +47,7 @@ std::vector<std::string> childEnvironment(const EnvChanges& changes) {
 }
 
 // A running program with its stderr in a pipe. Every wait has a deadline;
-// a child still running when its handle goes is killed with its process
+// a child still running when its handle goes is ended with its whole process
 // group, so a test that fails never leaves a game behind or hangs the suite.
 class Child {
 public:
@@ -85,6 +88,11 @@ public:
     Child& operator=(const Child&) = delete;
     ~Child() {
         if (pid_ > 0) {
+            // Asked first, so that a virtual display takes its lock file
+            // with it; then forced.
+            ::kill(-pid_, SIGTERM);
+            for (int i = 0; i < 500 && ::waitpid(pid_, nullptr, WNOHANG) == 0; ++i)
+                ::usleep(10'000);
             ::kill(-pid_, SIGKILL);
             ::waitpid(pid_, nullptr, 0);
         }
@@ -231,6 +239,55 @@ TEST_F(TiledropTest, SignalsEndAHeadlessRunAndSaveTheStore) {
         std::error_code ec;
         EXPECT_GT(fs::file_size(data / "prefs.json", ec), 2u) << ec.message();
     }
+}
+
+// Whether `program` is on the PATH.
+bool onPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string_view dirs = path ? path : "";
+    while (!dirs.empty()) {
+        const auto colon = dirs.find(':');
+        const std::string_view dir = dirs.substr(0, colon);
+        if (!dir.empty() && ::access((fs::path(dir) / program).c_str(), X_OK) == 0)
+            return true;
+        dirs = colon == std::string_view::npos ? "" : dirs.substr(colon + 1);
+    }
+    return false;
+}
+
+// The path a player takes: SDL's window on an X display (a virtual one),
+// its renderer, input through the window's loop, a screenshot read back from
+// the window's renderer.
+TEST_F(TiledropTest, PlaysInAWindowOnAVirtualDisplay) {
+    if (!onPath("xvfb-run"))
+        GTEST_SKIP() << "xvfb-run is not installed (tools/deps installs it)";
+    write("window.txt",
+          "wait 0.5\ntap 360 900\nwait 0.3\nscreenshot " + path("window.png") + "\nquit\n");
+    // The game's own time limit ends it with SIGTERM well before the test's,
+    // so that xvfb-run still stops its display and cleans up after itself.
+    Child child({"xvfb-run", "-a", "timeout", "--foreground", "-k", "10", "90", tiledrop(),
+                 "--log-level", "debug", "--window", "450x975", "--data-dir", path("data"),
+                 "--input-script", path("window.txt")},
+                {"SDL_VIDEODRIVER",  // SDL picks the display, as for a player
+                 "LSAN_OPTIONS=fast_unwind_on_malloc=0:suppressions=" +
+                     (fs::path(TILEDROP_SOURCE_RES).parent_path() / "tests/app/system-leaks.supp")
+                         .string()});
+    ASSERT_TRUE(child.started());
+    EXPECT_EQ(child.finish(std::chrono::seconds(120)), 0) << child.err();
+    EXPECT_NE(child.err().find("app: video driver x11"), std::string::npos) << child.err();
+
+    const engine::Image shot = engine::Image::loadPng(path("window.png"));
+    ASSERT_EQ(shot.width(), 450) << "the window's own pixels";
+    ASSERT_EQ(shot.height(), 975);
+    int drawn = 0;  // pixels that hold something other than an empty black
+    for (int y = 0; y < shot.height(); y += 5) {
+        for (int x = 0; x < shot.width(); x += 5) {
+            const engine::Color c = shot.pixel(x, y);
+            EXPECT_EQ(c.a, 255) << x << "," << y;
+            drawn += c.r + c.g + c.b > 0;
+        }
+    }
+    EXPECT_GT(drawn, 0) << "a blank screenshot";
 }
 
 TEST_F(TiledropTest, ScriptWithBadLinesExitsWithCodeTwoNamingEachLine) {
