@@ -123,6 +123,46 @@ TEST(Text, BidiOrdersRunsLikeReaders) {
     }
 }
 
+// Visual order of every line: run texts from left to right, a line each.
+std::vector<std::vector<std::string>> visualLines(const std::string& s, bool rtl) {
+    TextStyle style;
+    style.rtl = rtl;
+    std::vector<std::vector<std::string>> out;
+    for (const TextLine& line : text().layout(s, style).lines) {
+        out.emplace_back();
+        for (const TextRun& r : line.runs)
+            out.back().push_back((r.rtl ? "rtl:" : "") + r.utf8);
+    }
+    return out;
+}
+
+// In a left-to-right UI each paragraph reads in the direction of its first
+// letter, so an Arabic sentence keeps its "!" at its end, on the left; a
+// right-to-left UI sets every paragraph right to left.
+TEST(Text, ParagraphsTakeTheDirectionOfTheirFirstLetter) {
+    struct Case {
+        const char* name;
+        const char* text;
+        bool uiRtl;
+        std::vector<std::vector<std::string>> visual;  // "rtl:": shaped right to left
+    };
+    const Case kCases[] = {
+        {"arabic with a closing mark", "مرحبا!", false, {{"rtl:مرحبا!"}}},
+        // Digits and spaces are not letters: the paragraph is still Arabic.
+        {"arabic after digits and spaces",
+         "  12 مرحبا!",
+         false,
+         {{"rtl:مرحبا!", "rtl: ", "12", "rtl:  "}}},
+        {"latin then an arabic paragraph", "Hello!\nمرحبا!", false, {{"Hello!"}, {"rtl:مرحبا!"}}},
+        {"latin in a right-to-left UI", "Hello!", true, {{"rtl:!", "Hello"}}},
+        {"no letter at all", "12 !", false, {{"12 !"}}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(visualLines(c.text, c.uiRtl), c.visual);
+    }
+}
+
 TEST(Text, WrapsEachScriptWithinTheWidth) {
     struct Case {
         const char* name;
