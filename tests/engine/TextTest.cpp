@@ -82,20 +82,30 @@ TEST(Text, MissingCodepointsNamesWhatNoFontHas) {
     EXPECT_EQ(missing[0], U'\U0010FFFD');
 }
 
-// Visual order of a line: run texts from left to right.
-std::vector<std::string> visualRuns(const std::string& s, bool rtl) {
+// Visual order of every line: run texts from left to right, a line each;
+// with `markRtl`, runs shaped right to left start with "rtl:".
+std::vector<std::vector<std::string>> visualLines(const std::string& s, bool rtl,
+                                                  bool markRtl = true) {
     TextStyle style;
     style.rtl = rtl;
-    std::vector<std::string> out;
-    const TextLayout l = text().layout(s, style);
-    EXPECT_EQ(l.lines.size(), 1u);
-    float x = -1;
-    for (const TextRun& r : l.lines.at(0).runs) {
-        EXPECT_GE(r.x, x);  // runs come left to right
-        x = r.x;
-        out.push_back(r.utf8);
+    std::vector<std::vector<std::string>> out;
+    for (const TextLine& line : text().layout(s, style).lines) {
+        out.emplace_back();
+        float x = -1;
+        for (const TextRun& r : line.runs) {
+            EXPECT_GE(r.x, x);  // runs come left to right
+            x = r.x;
+            out.back().push_back((markRtl && r.rtl ? "rtl:" : "") + r.utf8);
+        }
     }
     return out;
+}
+
+// Visual order of a one-line text.
+std::vector<std::string> visualRuns(const std::string& s, bool rtl) {
+    auto lines = visualLines(s, rtl, false);
+    EXPECT_EQ(lines.size(), 1u);
+    return lines.empty() ? std::vector<std::string>{} : lines.front();
 }
 
 TEST(Text, BidiOrdersRunsLikeReaders) {
@@ -121,19 +131,6 @@ TEST(Text, BidiOrdersRunsLikeReaders) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(visualRuns(c.text, c.rtl), c.visual);
     }
-}
-
-// Visual order of every line: run texts from left to right, a line each.
-std::vector<std::vector<std::string>> visualLines(const std::string& s, bool rtl) {
-    TextStyle style;
-    style.rtl = rtl;
-    std::vector<std::vector<std::string>> out;
-    for (const TextLine& line : text().layout(s, style).lines) {
-        out.emplace_back();
-        for (const TextRun& r : line.runs)
-            out.back().push_back((r.rtl ? "rtl:" : "") + r.utf8);
-    }
-    return out;
 }
 
 // In a left-to-right UI each paragraph reads in the direction of its first
