@@ -1,15 +1,16 @@
 #include "app/GameScenes.h"
 
+#include "app/ClassList.h"
 #include "app/ServiceStartup.h"
 #include "board/AudioManager.h"
 #include "board/ShapeCatalog.h"
 #include "board/Tile.h"
-#include "board/view/BoardView.h"
 #include "board/view/PieceView.h"
 #include "data/GameModel.h"
 #include "data/TileDropGame.h"
 #include "data/progress/ActivityManager.h"
 #include "engine/App.h"
+#include "shell/ClassRegistry.h"
 
 namespace app {
 namespace {
@@ -22,7 +23,7 @@ class BootBackground final : public engine::Component {
         board::setSkinSource(
             [] { return data::TileDropGame::Instance().gameModel().skinId.get(); });
         board::ShapeCatalog::Instance().BuildCatalog();
-        board::BoardView::registerClass();
+        shell::ClassRegistry::Instance().registerAll();
     }
 };
 
@@ -31,6 +32,7 @@ class BootBackground final : public engine::Component {
 const char* const kFirstScene = "Boot";
 
 void registerGameScenes(engine::App& app) {
+    fillClassRegistry();
     app.registerScene(kFirstScene, [](engine::App& a) {
         a.createObject("Boot").addComponent<BootBackground>();
         // Every sound and vibration of the game goes through this one manager.

@@ -41,20 +41,6 @@ std::string withSeconds(std::string pattern, int seconds) {
     return pattern;
 }
 
-// Keeps a full-screen content pane covering the window: the background
-// stretches, the package's fixed-height body stays centred.
-void coverWindow(ui::Window& window) {
-    ui::Component* content = window.contentPane();
-    if (!content)
-        return;
-    const engine::Vec2 size = window.size();
-    content->setSize(size);
-    if (auto* bg = content->find("bg"))
-        bg->setSize(size);
-    if (auto* body = content->find("body"))
-        body->setY((size.y - body->height()) * 0.5f);
-}
-
 // A full-screen placeholder card. Its buttons are the only way it ends with
 // its callbacks; disposed any other way it calls neither.
 class AdCardWindow final : public ui::Window {
@@ -102,11 +88,7 @@ public:
     }
 
 protected:
-    void onInit() override {
-        makeFullScreen();
-        coverWindow(*this);
-    }
-    void onSizeChanged() override { coverWindow(*this); }
+    void onInit() override { makeFullScreen(); }
 
 private:
     std::string text(const std::string& id) const { return messages_ ? messages_(id) : id; }

@@ -1,5 +1,6 @@
 #include "ui/Window.h"
 
+#include "ui/FullScreen.h"
 #include "ui/Root.h"
 
 namespace ui {
@@ -15,7 +16,10 @@ void Window::setContentPane(std::shared_ptr<Component> content) {
     if (!content)
         return;
     addChild(std::move(content));
-    setSize(content_->size());
+    if (fullScreen_)
+        fitFullScreen(*content_, size());
+    else
+        setSize(content_->size());
 }
 
 void Window::show() {
@@ -54,9 +58,16 @@ void Window::hideImmediately() {
 
 void Window::makeFullScreen() {
     if (installedRoot()) {
+        fullScreen_ = true;
         setPosition(0, 0);
         relateSizeToRoot();
+        onSizeChanged();  // the size may not have changed
     }
+}
+
+void Window::onSizeChanged() {
+    if (fullScreen_ && content_)
+        fitFullScreen(*content_, size());
 }
 
 void Window::onDispose() {

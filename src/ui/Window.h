@@ -35,8 +35,10 @@ public:
     bool isShowing() const { return showing_; }
     bool isInitialised() const { return inited_; }
 
-    // Size equal to the root's (kept so); or centred on the root.
+    // Size equal to the root's (kept so), the content pane fitted to it as
+    // ui/FullScreen.h fits a pane; or centred on the root.
     void makeFullScreen();
+    bool isFullScreen() const { return fullScreen_; }
     void center() { centerOnRoot(); }
 
 protected:
@@ -48,12 +50,14 @@ protected:
     virtual void onShown() {}
     virtual void onHide() {}
     void onDispose() override;
+    void onSizeChanged() override;
 
 private:
     Component* content_ = nullptr;
     bool modal_ = false;
     bool showing_ = false;
     bool inited_ = false;
+    bool fullScreen_ = false;
 };
 
 }  // namespace ui

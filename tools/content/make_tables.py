@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the game's content tables to res/tables/*.json.
+"""Writes the game's content tables to res/tables/*.json, and the messages
+again as the UI's translated strings, res/strings/<language code>.xml.
 
-Authoring aid only: the game reads the JSON, never this script. Run it after
-changing boards.py or messages.py and commit both the sources and the output:
+Authoring aid only: the game reads the output, never this script. Run it
+after changing boards.py or the messages and commit both the sources and the
+output:
 
     tools/content/make_tables.py
 
@@ -13,6 +15,7 @@ written here.
 import json
 import os
 import sys
+from xml.sax.saxutils import escape, quoteattr
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -21,6 +24,7 @@ import messages  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "res", "tables")
+STRINGS_OUT = os.path.join(ROOT, "res", "strings")
 
 ART = "ui://Art/"
 
@@ -270,6 +274,29 @@ def write(name, rows):
         f.write(text)
 
 
+def write_strings(rows):
+    """One file per language: each message id is a group (its first word)
+    and an item (the rest), so "toast_no_connection" is read back as
+    "toast.no_connection"."""
+    os.makedirs(STRINGS_OUT, exist_ok=True)
+    for lang in messages.LANGS:
+        groups = {}
+        for row in rows:
+            group, sep, item = row["MsgId"].partition("_")
+            if not sep or not item:
+                raise SystemExit("message %s: an id needs a group and an item" % row["MsgId"])
+            groups.setdefault(group, []).append((item, row[lang]))
+        lines = ['<?xml version="1.0" encoding="utf-8"?>', "<strings>"]
+        for group in sorted(groups):
+            lines.append("  <group name=%s>" % quoteattr(group))
+            for item, text in groups[group]:
+                lines.append("    <item name=%s>%s</item>" % (quoteattr(item), escape(text)))
+            lines.append("  </group>")
+        lines.append("</strings>")
+        with open(os.path.join(STRINGS_OUT, lang + ".xml"), "w", encoding="utf-8") as f:
+            f.write("\n".join(lines) + "\n")
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     rounds, activities, illustrations, days, guide = build_rounds()
@@ -283,7 +310,9 @@ def main():
     write("WeeklyPrizeData", build_weekly_prizes())
     write("BadgeData", build_badges())
     write("SkinExchangeData", build_skins())
-    write("MsgData", messages.rows())
+    msgs = messages.rows()
+    write("MsgData", msgs)
+    write_strings(msgs)
 
 
 if __name__ == "__main__":

@@ -215,7 +215,7 @@ M("toast_sign_in_claimed",
   hu="Ma már begyűjtötted. Gyere vissza holnap!")
 
 # --- Start-up, settings, language, pause ---
-M("loading",
+M("startup_loading",
   zhs="加载中…", zht="載入中…", en="Loading…", fr="Chargement…", de="Wird geladen …",
   id="Memuat…", ja="読み込み中…", ko="불러오는 중…", pt="Carregando…", ru="Загрузка…",
   es="Cargando…", th="กำลังโหลด…", vi="Đang tải…", ar="جارٍ التحميل…", hu="Betöltés…")

@@ -5,6 +5,7 @@
 
 #include "board/ScreenScale.h"
 #include "board/view/BoardPackage.h"
+#include "board/view/EffectInstance.h"
 #include "board/view/TileView.h"
 #include "engine/Log.h"
 #include "ui/Factory.h"
@@ -16,20 +17,6 @@ namespace board {
 namespace {
 
 constexpr const char* kStreakName = "lineEffect";
-
-// The emitter an effect holder hosts.
-class EffectInstance final : public ui::Hosted {
-public:
-    explicit EffectInstance(engine::ParticleSettings settings) : emitter_(settings) {}
-    engine::ParticleEmitter& emitter() { return emitter_; }
-    void update(float dtSec) override { emitter_.update(dtSec); }
-    void draw(engine::Renderer& r, const engine::Affine& xform, float /*alpha*/) override {
-        emitter_.draw(r, xform);
-    }
-
-private:
-    engine::ParticleEmitter emitter_;
-};
 
 // Waits out the streak, then removes its holder. Holds the holder itself, so
 // the frame never points at freed memory; the timer service stops it when

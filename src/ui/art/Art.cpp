@@ -54,6 +54,8 @@ PictureSize pictureSize(const Picture& p) {
             return {kBadgeSize, kBadgeSize};
         case Kind::SkinPreview:
             return {kSkinPreviewSize, kSkinPreviewSize};
+        case Kind::Shine:
+            return {kShineSize, kShineSize};
     }
     return {};
 }
@@ -125,6 +127,8 @@ std::optional<engine::Image> generatePicture(const Picture& p) {
             return drawBadge(p.a, BadgeGrade(p.b));
         case Kind::SkinPreview:
             return drawSkinPreview(p.a);
+        case Kind::Shine:
+            return drawShine();
     }
     return std::nullopt;
 }
@@ -139,7 +143,8 @@ const std::vector<std::string>& shippedAddresses() {
         }
         for (Kind k : {Kind::NeutralBlock, Kind::GemBlock, Kind::GemBase, Kind::Shadow,
                        Kind::Highlight, Kind::HintMarker, Kind::Preview, Kind::LineLight,
-                       Kind::Board, Kind::Star, Kind::Hand, Kind::Wheel, Kind::WheelPointer}) {
+                       Kind::Board, Kind::Star, Kind::Hand, Kind::Wheel, Kind::WheelPointer,
+                       Kind::Shine}) {
             all.push_back(addressOf(Picture{k, 0, 0}));
         }
         for (int kind = 1; kind <= kOrdinaryGemKinds; ++kind) {

@@ -55,6 +55,8 @@ constexpr std::array kFixed = {
     FixedName{"icon_ad", Kind::Icon, int(Icon::Ad)},
     FixedName{"icon_album", Kind::Icon, int(Icon::Album)},
     FixedName{"icon_hint", Kind::Icon, int(Icon::Hint)},
+    FixedName{"icon_offline", Kind::Icon, int(Icon::Offline)},
+    FixedName{"shine", Kind::Shine, 0},
 };
 
 constexpr std::array<std::string_view, 4> kBadgeGrades = {"default", "gold", "silver", "bronze"};

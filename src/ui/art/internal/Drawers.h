@@ -34,6 +34,7 @@ engine::Image drawButton(ButtonStyle style);
 engine::Image drawIcon(Icon icon);
 engine::Image drawWheel();
 engine::Image drawWheelPointer();
+engine::Image drawShine();
 
 engine::Image drawIllustration(int id);
 engine::Image drawIllustrationPiece(int id, int piece);

@@ -322,6 +322,18 @@ engine::Image drawIcon(Icon icon) {
             c.fill(arc(48, 40, 13, kPi * 1.05f, kPi * 1.45f, 4), withAlpha(kWhite, 0.9f));
             break;
         }
+        case Icon::Offline: {
+            // Three signal arcs and a dot, struck through.
+            Shape waves = circle(48, 70, 7);
+            for (int i = 0; i < 3; ++i) {
+                const float r = 16 + 13 * float(i);
+                waves = unite(std::move(waves), arc(48, 74, r, kPi * 1.25f, kPi * 1.75f, 7));
+            }
+            const Shape strike = capsule({22, 20}, {74, 78}, 9);
+            sticker(c, subtract(std::move(waves), grow(strike, 5)));
+            sticker(c, strike, hex(0xFF6B5E));
+            break;
+        }
     }
     return c.toImage();
 }
@@ -359,6 +371,22 @@ engine::Image drawWheel() {
     c.fill(circle(cx, cy, 40), hex(0xC9771A));
     c.fill(circle(cx, cy, 36), vertical(204, hex(0xFFE36B), 276, hex(0xF7A823)));
     c.fill(star(cx, cy + 2, 22, 10, 5), hex(0xFFF6D8));
+    return c.toImage();
+}
+
+engine::Image drawShine() {
+    Canvas c(kShineSize, kShineSize);
+    const float cx = kShineSize / 2.0f, cy = kShineSize / 2.0f;
+    Shape rays = circle(cx, cy, 1);
+    for (int i = 0; i < 12; ++i) {
+        const float a = float(i) * kPi / 6;
+        rays = unite(std::move(rays),
+                     polygon({{cx, cy},
+                              {cx + 96 * std::cos(a - 0.12f), cy + 96 * std::sin(a - 0.12f)},
+                              {cx + 96 * std::cos(a + 0.12f), cy + 96 * std::sin(a + 0.12f)}}));
+    }
+    c.fill(rays, radial({cx, cy}, 96, withAlpha(hex(0xFFF2A8), 0.75f), withAlpha(hex(0xFFF2A8), 0)));
+    c.soft(circle(cx, cy, 44), withAlpha(hex(0xFFE36B), 0.55f), 22);
     return c.toImage();
 }
 
