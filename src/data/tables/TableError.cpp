@@ -25,10 +25,13 @@ TableError::TableError(std::string file, int row, std::string field, const std::
       field_(std::move(field)) {}
 
 namespace detail {
-std::string readTableText(const char* resource, bool& present) {
+std::string readTableText(const char* resource) {
     std::optional<std::string> text = engine::readResourceText(resource);
-    present = text && text->find_first_not_of(" \t\r\n") != std::string::npos;
-    return present ? std::move(*text) : std::string();
+    if (!text)
+        throw TableError(resource, 0, "", "no such file in " + engine::resDir().string());
+    if (text->find_first_not_of(" \t\r\n") == std::string::npos)
+        throw TableError(resource, 0, "", "the file is empty");
+    return std::move(*text);
 }
 }  // namespace detail
 
