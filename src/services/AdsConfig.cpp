@@ -31,16 +31,11 @@ std::optional<AdsConfig> AdsConfigLoader::Parse(const std::string& text, std::st
 }
 
 std::string AdsConfigLoader::CheckResource() {
-    const std::string file = kResourcePath;
-    auto text = engine::readResourceText(kResourcePath);
-    if (!text)
-        return file + ": no such file in " + engine::resDir().string();
-    if (text->find_first_not_of(" \t\r\n") == std::string::npos)
-        return file + ": the file is empty";
-    std::string error;
-    if (!Parse(*text, &error))
-        return file + ": " + error;
-    return {};
+    std::string problem;
+    auto text = engine::readRequiredResource(kResourcePath, problem);
+    if (text && Parse(*text, &problem))
+        return {};
+    return std::string(kResourcePath) + ": " + problem;
 }
 
 void AdsConfigLoader::KeepOneUnitPerPlace(std::vector<AdsPlace>& places, bool pickRandom) {

@@ -26,11 +26,10 @@ TableError::TableError(std::string file, int row, std::string field, const std::
 
 namespace detail {
 std::string readTableText(const char* resource) {
-    std::optional<std::string> text = engine::readResourceText(resource);
+    std::string problem;
+    std::optional<std::string> text = engine::readRequiredResource(resource, problem);
     if (!text)
-        throw TableError(resource, 0, "", "no such file in " + engine::resDir().string());
-    if (text->find_first_not_of(" \t\r\n") == std::string::npos)
-        throw TableError(resource, 0, "", "the file is empty");
+        throw TableError(resource, 0, "", problem);
     return std::move(*text);
 }
 }  // namespace detail
