@@ -2,9 +2,10 @@
 // ShapeResources: where a shape's cell offsets come from.
 //
 // A shape's geometry lives in its UI component: the children named as cells
-// carry "x,y" in their data text. The component is read through the UI
-// package loader, so a damaged one is refused with its file and field. The pieces ask the installed
-// source; the board layer installs one that reads the UI package, tests may install their own.
+// carry "x,y" in their data text. The pieces ask the installed source; the
+// board layer installs one that reads the component through the UI package
+// loader (so a damaged one is refused naming its file and field), tests may
+// install their own.
 
 #include <optional>
 #include <string>

@@ -3,9 +3,10 @@
 // `fields(self, visitor)` template (every record under data/records does so).
 //
 // The reader checks every member's JSON type and range (engine/Json.h) and
-// throws JsonFieldError with the member's path ("items[2].x3") on a mismatch; a member that is
-// absent keeps the record's default, unless the reader is told to require every member (saved
-// rounds, which the game always writes whole). Members the record does not list are ignored.
+// throws JsonFieldError with the member's path ("items[2].x3") on a
+// mismatch; a member that is absent keeps the record's default, unless the
+// reader is told to require every member (saved rounds, which the game always
+// writes whole). Members the record does not list are ignored.
 
 #include <optional>
 #include <stdexcept>

@@ -12,8 +12,8 @@
 // or hand-edited preference file; the game itself never writes one) reads as
 // the default and logs a warning. A 64-bit value stored by hand as a plain
 // int reads as that int. Texts that are not UTF-8 are written with their bad
-// bytes replaced. A text list cannot hold empty texts or texts
-// containing the separator; writing one logs a warning.
+// bytes replaced. A text list cannot hold empty texts or texts containing the
+// separator; writing one logs a warning.
 
 #include <cstdint>
 #include <optional>

@@ -118,7 +118,7 @@ void DesktopRemoteConfig::loadState() {
     bool pending = false;
     std::int64_t fetchTimeMs = 0;
     int status = 0;
-    std::optional<json> state = engine::parseJson(*text, &problem);
+    std::optional<json> state = engine::parseJson(*text);
     if (!state) {
         problem = "not valid JSON";
     } else if (!state->is_object()) {
@@ -132,7 +132,8 @@ void DesktopRemoteConfig::loadState() {
         else if (!valuesFrom(a ? *a : empty, stateFile_, active))
             problem = "field 'active': expected an object";
         // Each read names its field in `problem` when it fails.
-        const bool read = engine::readJsonMember(*state, "pending", pending, problem) &&
+        const bool read = problem.empty() &&
+                          engine::readJsonMember(*state, "pending", pending, problem) &&
                           engine::readJsonMember(*state, "fetchTimeMs", fetchTimeMs, problem) &&
                           engine::readJsonMember(*state, "lastFetchStatus", status, problem);
         if (read && (status < static_cast<int>(FetchStatus::NoFetchYet) ||

@@ -136,7 +136,7 @@ std::string DesktopSettings::checkSetting(const std::string& key, const std::str
 std::string DesktopSettings::checkAssignment(std::string_view assignment) {
     auto eq = assignment.find('=');
     if (eq == std::string_view::npos || eq == 0)
-        return "'" + std::string(assignment) + "' is not KEY=VALUE";
+        return std::string("'").append(assignment).append("' is not KEY=VALUE");
     return checkSetting(std::string(assignment.substr(0, eq)),
                         std::string(assignment.substr(eq + 1)));
 }
