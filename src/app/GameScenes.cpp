@@ -3,7 +3,6 @@
 #include "app/ClassList.h"
 #include "app/ServiceStartup.h"
 #include "board/AudioManager.h"
-#include "board/ShapeCatalog.h"
 #include "board/Tile.h"
 #include "board/view/PieceView.h"
 #include "data/GameModel.h"
@@ -16,13 +15,13 @@ namespace app {
 namespace {
 
 // Placeholder first scene until the start-up screen exists: a plain
-// background, and the shape prototypes and block skin the board needs.
+// background, and the block skin the board needs (the shape prototypes are
+// built before the first scene, by the start-up checks).
 class BootBackground final : public engine::Component {
     void onCreate() override {
         app().setClearColor(engine::Color{32, 44, 84, 255});
         board::setSkinSource(
             [] { return data::TileDropGame::Instance().gameModel().skinId.get(); });
-        board::ShapeCatalog::Instance().BuildCatalog();
         shell::ClassRegistry::Instance().registerAll();
     }
 };
