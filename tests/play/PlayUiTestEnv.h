@@ -12,12 +12,14 @@
 
 #include "board/AudioManager.h"
 #include "data/GameModel.h"
+#include "engine/Files.h"
 #include "play/PlayClasses.h"
 #include "shell/ClassRegistry.h"
 #include "shell/ShellTestEnv.h"
 #include "ui/Factory.h"
 #include "ui/Package.h"
 #include "ui/Settings.h"
+#include "ui/Strings.h"
 
 namespace play::test {
 
@@ -31,6 +33,7 @@ protected:
         shell::ClassRegistry rows;
         addPlayClasses(rows);
         rows.registerAll();
+        setLanguage("English");
         app->createObject("audio").addComponent<board::AudioManager>();
         step();
         audio.clearPlays();
@@ -40,9 +43,11 @@ protected:
         ShellTest::TearDown();
     }
 
-    // The player's language, with the font and text direction it needs.
+    // The player's language, with its translated strings, font and text
+    // direction, as the start-up screen sets them.
     void setLanguage(const std::string& code) {
         model().language = code;
+        ui::strings().install(engine::readResourceText("strings/" + code + ".xml").value_or(""));
         ui::settings().rightToLeft = code == "Arabic";
         ui::settings().defaultFont = code == "Arabic" ? "NotoSansArabic" : "DejaVuSans";
     }
