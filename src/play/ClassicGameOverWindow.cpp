@@ -26,6 +26,7 @@ void ClassicGameOverWindow::onInit() {
     weekBest_ = content.child<ui::Label>(kWeekBest);
     allTimeBest_ = content.child<ui::Label>(kAllTimeBest);
     monthBest_ = content.child<ui::Label>(kMonthBest);
+    internal::applyReadingDirection(content);
     internal::setMessageTexts(content, {{"body/title", "result_game_over"},
                                         {"body/scoreCaption", "hud_score"},
                                         {"body/todayBest/caption", "result_best_today"},

@@ -40,6 +40,7 @@ void ReviveCountdownWindow::onInit() {
     revive_ = content.child<ui::Button>(kReviveButton);
     decline_ = content.child<ui::Button>(kDeclineButton);
     ring_ = content.child<CountdownRing>(kRing);
+    internal::applyReadingDirection(*revive_);
     internal::setMessageTexts(content, {{"body/title", "revive_title"},
                                         {"body/text", "revive_text"},
                                         {kReviveButton, "button_revive"},

@@ -4,7 +4,9 @@
 
 #include "play/internal/Messages.h"
 #include "ui/Factory.h"
+#include "ui/Controller.h"
 #include "ui/Label.h"
+#include "ui/Settings.h"
 #include "ui/TextField.h"
 #include "ui/Window.h"
 
@@ -17,6 +19,11 @@ ui::Component& setContent(ui::Window& window, std::string_view url) {
     ui::Component& pane = *content;
     window.setContentPane(std::move(content));
     return pane;
+}
+
+void applyReadingDirection(ui::Component& component) {
+    component.requireController(kDirectionController)
+        .setSelectedIndex(ui::settings().rightToLeft ? 1 : 0);
 }
 
 void setMessageTexts(ui::Component& content, std::initializer_list<MessageText> texts) {
