@@ -14,11 +14,7 @@
 namespace play {
 
 void ClassicGameOverWindow::onInit() {
-    auto& content = internal::setContent(*this, kUrl);
-    FadeWindow::onInit();
-    makeFullScreen();
-    setModal(true);
-    playSounds = true;
+    auto& content = initContent(kUrl, true);
     home_ = content.child<ui::Button>(kHomeButton);
     restart_ = content.child<ui::Button>(kRestartButton);
     score_ = content.child<ui::TextField>(kScoreText);
@@ -40,12 +36,8 @@ void ClassicGameOverWindow::onInit() {
 }
 
 void ClassicGameOverWindow::show(int score) {
-    if (isShowing())
+    if (!open())
         return;
-    ui::Window::show();
-    if (!isShowing())
-        return;
-    closing_ = false;
     data::GameModel& model = data::TileDropGame::Instance().gameModel();
     todayBest_->setTitle(std::to_string(model.bestScoreToday.get()));
     weekBest_->setTitle(std::to_string(model.bestScoreThisWeek.get()));
@@ -60,7 +52,7 @@ void ClassicGameOverWindow::show(int score) {
 }
 
 void ClassicGameOverWindow::press(bool home) {
-    if (closing_)
+    if (isClosing())
         return;
     if (home) {
         if (auto* audio = board::AudioManager::Instance())
@@ -71,11 +63,6 @@ void ClassicGameOverWindow::press(bool home) {
     auto action = home ? onHome : onRestart;
     if (action)
         action();
-}
-
-void ClassicGameOverWindow::doHideAnimation() {
-    closing_ = true;
-    FadeWindow::doHideAnimation();
 }
 
 }  // namespace play

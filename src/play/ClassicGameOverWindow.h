@@ -12,7 +12,7 @@
 
 #include <functional>
 
-#include "shell/FadeWindow.h"
+#include "play/PlayWindow.h"
 
 namespace ui {
 class Button;
@@ -22,7 +22,7 @@ class TextField;
 
 namespace play {
 
-class ClassicGameOverWindow final : public shell::FadeWindow {
+class ClassicGameOverWindow final : public PlayWindow {
 public:
     static constexpr const char* kUrl = "ui://Main/GameOverWindow";
     static constexpr const char* kHomeButton = "body/home";
@@ -44,7 +44,6 @@ public:
 
 protected:
     void onInit() override;
-    void doHideAnimation() override;
 
 private:
     void press(bool home);
@@ -56,7 +55,6 @@ private:
     ui::Label* weekBest_ = nullptr;
     ui::Label* allTimeBest_ = nullptr;
     ui::Label* monthBest_ = nullptr;
-    bool closing_ = false;
 };
 
 }  // namespace play

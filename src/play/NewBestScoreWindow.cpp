@@ -12,11 +12,7 @@
 namespace play {
 
 void NewBestScoreWindow::onInit() {
-    auto& content = internal::setContent(*this, kUrl);
-    FadeWindow::onInit();
-    makeFullScreen();
-    setModal(true);
-    playSounds = true;
+    auto& content = initContent(kUrl, true);
     home_ = content.child<ui::Button>(kHomeButton);
     continue_ = content.child<ui::Button>(kContinueButton);
     number_ = content.child<ui::TextField>(kNumberText);
@@ -29,12 +25,8 @@ void NewBestScoreWindow::onInit() {
 }
 
 void NewBestScoreWindow::show(int oldBest, int newBest, bool interstitialTried) {
-    if (isShowing())
+    if (!open())
         return;
-    ui::Window::show();
-    if (!isShowing())
-        return;
-    closing_ = false;
     result_ = false;
     continue_->killTweens();
     continue_->setScale(0, 0);
@@ -57,19 +49,13 @@ engine::Routine NewBestScoreWindow::NewBestCountSequence(int oldBest, int newBes
 }
 
 void NewBestScoreWindow::close(bool continued) {
-    if (closing_)
+    if (isClosing())
         return;
     result_ = continued;
     hide();
 }
 
-void NewBestScoreWindow::doHideAnimation() {
-    closing_ = true;
-    FadeWindow::doHideAnimation();
-}
-
 void NewBestScoreWindow::onHide() {
-    closing_ = true;
     if (onClosed)
         onClosed(result_);
 }

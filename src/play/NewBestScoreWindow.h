@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "engine/Routine.h"
-#include "shell/FadeWindow.h"
+#include "play/PlayWindow.h"
 
 namespace ui {
 class Button;
@@ -23,7 +23,7 @@ class TextField;
 
 namespace play {
 
-class NewBestScoreWindow final : public shell::FadeWindow {
+class NewBestScoreWindow final : public PlayWindow {
 public:
     static constexpr const char* kUrl = "ui://Main/NewBestWindow";
     static constexpr const char* kHomeButton = "body/home";
@@ -47,7 +47,6 @@ public:
 
 protected:
     void onInit() override;
-    void doHideAnimation() override;
     void onHide() override;
 
 private:
@@ -59,7 +58,6 @@ private:
     ui::TextField* number_ = nullptr;
     engine::RoutineHandle count_;
     bool result_ = false;
-    bool closing_ = false;
 };
 
 }  // namespace play

@@ -32,11 +32,7 @@ void playTick() {
 }  // namespace
 
 void ReviveCountdownWindow::onInit() {
-    auto& content = internal::setContent(*this, kUrl);
-    FadeWindow::onInit();
-    setModal(true);
-    center();
-    playSounds = true;
+    auto& content = initContent(kUrl, false);
     revive_ = content.child<ui::Button>(kReviveButton);
     decline_ = content.child<ui::Button>(kDeclineButton);
     ring_ = content.child<CountdownRing>(kRing);
@@ -50,15 +46,11 @@ void ReviveCountdownWindow::onInit() {
 }
 
 void ReviveCountdownWindow::showOffer(bool /*shareMode*/) {
-    if (isShowing())
-        return;
-    show();
-    if (!isShowing())
+    if (!open())
         return;
     tick_ = 0;
     widenNext_ = true;
     revived_ = false;
-    closing_ = false;
     decline_->setVisible(false);
     ring_->reset();
     ring_->setMax(kSeconds);
@@ -106,7 +98,7 @@ void ReviveCountdownWindow::breathe() {
 void ReviveCountdownWindow::pressRevive() {
     // A second tap while the ad is up, or any tap once the window is going,
     // must not start another ad or change the outcome.
-    if (closing_ || tick_ == kAdShowing)
+    if (isClosing() || tick_ == kAdShowing)
         return;
     services::AnalyticsService::LogRewardedRequested();
     auto* rewarded = services::RewardedAdController::Instance();
@@ -129,7 +121,7 @@ void ReviveCountdownWindow::pressRevive() {
 }
 
 void ReviveCountdownWindow::pressDecline() {
-    if (closing_)
+    if (isClosing())
         return;
     revived_ = false;
     stopCountdown();
@@ -138,7 +130,7 @@ void ReviveCountdownWindow::pressDecline() {
 
 void ReviveCountdownWindow::onAdResult(bool rewarded) {
     engine::logInfo(kTag, "rewarded ad ended, reward ", rewarded ? "earned" : "not earned");
-    if (closing_)
+    if (isClosing())
         return;  // the offer is already over: a late answer changes nothing
     if (rewarded)
         revived_ = true;
@@ -146,13 +138,11 @@ void ReviveCountdownWindow::onAdResult(bool rewarded) {
 }
 
 void ReviveCountdownWindow::doHideAnimation() {
-    closing_ = true;
     stopCountdown();
-    FadeWindow::doHideAnimation();
+    PlayWindow::doHideAnimation();
 }
 
 void ReviveCountdownWindow::onHide() {
-    closing_ = true;
     // Removed before the report, so an offer shown from onClosed keeps its timer.
     stopCountdown();
     if (onClosed)

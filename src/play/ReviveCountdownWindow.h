@@ -15,7 +15,7 @@
 
 #include <functional>
 
-#include "shell/FadeWindow.h"
+#include "play/PlayWindow.h"
 #include "ui/Tween.h"
 
 namespace ui {
@@ -26,7 +26,7 @@ namespace play {
 
 class CountdownRing;
 
-class ReviveCountdownWindow final : public shell::FadeWindow {
+class ReviveCountdownWindow final : public PlayWindow {
 public:
     static constexpr const char* kUrl = "ui://Main/ReviveWindow";
     static constexpr const char* kReviveButton = "body/revive";
@@ -48,7 +48,6 @@ public:
 
     int tick() const { return tick_; }
     bool revived() const { return revived_; }
-    bool isClosing() const { return closing_; }
 
 protected:
     void onInit() override;
@@ -67,7 +66,6 @@ private:
     ui::TweenRef breathing_;
     bool widenNext_ = true;
     bool revived_ = false;
-    bool closing_ = false;
     int tick_ = 0;
 };
 
