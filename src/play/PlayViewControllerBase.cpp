@@ -16,14 +16,12 @@
 #include "services/AnalyticsService.h"
 #include "services/InterstitialAdController.h"
 #include "services/RemoteConfigManager.h"
+#include "shell/PauseMenuWindow.h"
 #include "shell/SceneNames.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Root.h"
 #include "ui/Window.h"
-#if __has_include("shell/PauseMenuWindow.h")
-#include "shell/PauseMenuWindow.h"
-#endif
 
 namespace play {
 
@@ -78,7 +76,6 @@ void PlayViewControllerBase::onStart() {
 }
 
 void PlayViewControllerBase::onDestroy() {
-    guard_.revokeAll();
     // The save reads the board and the tray, so it runs while both stand.
     ReleaseBannerSlot();
     saveGame();
@@ -403,15 +400,13 @@ engine::Vec2 PlayViewControllerBase::scorePopupPosition(const std::vector<int>& 
 
 void PlayViewControllerBase::openPauseMenu() {
     saveGame();
-#if __has_include("shell/PauseMenuWindow.h")
     if (!PauseMenu) {
         auto menu = ui::make<shell::PauseMenuWindow>();
-        menu->onHome = guard_.wrap([this] { goHome(); });
-        menu->onRestart = guard_.wrap([this] { restartRound(); });
+        menu->onHome.set(life_, [this] { goHome(); });
+        menu->onRestart.set(life_, [this] { restartRound(); });
         PauseMenu = keepWindow(menu);
     }
     PauseMenu->show();
-#endif
 }
 
 // --- The guide's hand ---

@@ -40,7 +40,6 @@
 #include "engine/Routine.h"
 #include "play/EffectHolder.h"
 #include "play/ScoreData.h"
-#include "services/CallbackGuard.h"
 #include "shell/ViewControllerBase.h"
 #include "ui/Tween.h"
 
@@ -249,8 +248,7 @@ private:
     std::vector<std::weak_ptr<ui::Component>> introPopups_;  // on the installed root
     engine::Vec2 shakeOrigin_;
     ui::TweenRef shake_;
-    arch::Lifetime life_;
-    services::CallbackGuard guard_;  // last: window callbacks die first
+    arch::Lifetime life_;  // last: released before the fields its callbacks use
 };
 
 }  // namespace play

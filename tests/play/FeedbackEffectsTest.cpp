@@ -25,21 +25,8 @@ namespace {
 
 using Base = PlayViewControllerBase;
 
-class FeedbackTest : public PlayTest {
+class FeedbackTest : public ScriptedScreenTest {
 protected:
-    ScriptedPlayScreen& open() {
-        model().guideCompleted.set(1);
-        object_ = &app->createObject("screen");
-        screen_ = &object_->addComponent<ScriptedPlayScreen>(ui.clock());
-        step();
-        return *screen_;
-    }
-    void TearDown() override {
-        if (object_)
-            object_->destroy();
-        step();
-        PlayTest::TearDown();
-    }
     // The popups of the main package now on the panel, by package item.
     std::vector<ui::Component*> popups(const std::string& item) const {
         std::vector<ui::Component*> found;
@@ -49,9 +36,6 @@ protected:
                 found.push_back(comp);
         return found;
     }
-
-    engine::GameObject* object_ = nullptr;
-    ScriptedPlayScreen* screen_ = nullptr;
 };
 
 TEST_F(FeedbackTest, PraiseByLevel) {

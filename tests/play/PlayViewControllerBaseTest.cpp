@@ -21,6 +21,7 @@
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Root.h"
+#include "ui/Window.h"
 #include "ui/art/PictureAddress.h"
 
 namespace play::test {
@@ -30,44 +31,7 @@ constexpr int kLine3Down = 5;    // three cells in a column
 constexpr int kLine3Across = 4;  // three cells in a row
 constexpr int kSquare2 = 6;
 
-class PlayBaseTest : public PlayTest {
-protected:
-    ScriptedPlayScreen& open(int guideCompleted = 1) {
-        model().guideCompleted.set(guideCompleted);
-        object_ = &app->createObject("screen");
-        screen_ = &object_->addComponent<ScriptedPlayScreen>(ui.clock());
-        step();
-        return *screen_;
-    }
-    void close() {
-        object_->destroy();
-        step();
-        object_ = nullptr;
-        screen_ = nullptr;
-    }
-    ScriptedPlayScreen& s() { return *screen_; }
-
-    // One scripted piece in the middle slot, popped in.
-    board::ShapePiece& deal(int shapeId) {
-        s().Tray->SetScriptedShapes(std::vector<int>{shapeId});
-        s().Tray->DealShapes(false, 0, 1);
-        wait(0.5);
-        return *s().Tray->GetPiece(0);
-    }
-    void over(board::ShapePiece& piece, int x, int y, float scale = 1) {
-        placeOver(piece, *s().BoardPanel, *s().uiRoot, x, y, scale);
-    }
-    static void lift(board::ShapePiece& p) { arch::bus().send(board::DragStarEvent{&p}); }
-    static void drop(board::ShapePiece& p) { arch::bus().send(board::DragEndEvent{&p}); }
-    bool inTray(const board::ShapePiece& p) const {
-        const auto& pieces = screen_->Tray->pieces();
-        return std::any_of(pieces.begin(), pieces.end(),
-                           [&](const auto& q) { return q.get() == &p; });
-    }
-
-    engine::GameObject* object_ = nullptr;
-    ScriptedPlayScreen* screen_ = nullptr;
-};
+using PlayBaseTest = ScriptedScreenTest;
 
 TEST_F(PlayBaseTest, StartFindsItsChildrenAndHidesTheTestButtons) {
     ScriptedPlayScreen& screen = open();
@@ -356,18 +320,28 @@ TEST_F(PlayBaseTest, TheDropPositionIsThePieceInBoardCoordinates) {
     close();
 }
 
-TEST_F(PlayBaseTest, PauseSavesBeforeTheMenuShows) {
+TEST_F(PlayBaseTest, PauseSavesBeforeTheMenuShowsAndItsRestartStartsARound) {
     ScriptedPlayScreen& screen = open();
     tap(*screen.PauseButton);
     EXPECT_EQ(screen.saves, 1);
+    ASSERT_NE(screen.PauseMenu, nullptr);
+    EXPECT_TRUE(screen.PauseMenu->isShowing());
+    auto menu = screen.PauseMenu;
+    wait(0.5);
+    const int games = model().gamesStarted.get();
+    tap(*menu->contentPane()->child<ui::Button>("body/restart"));
+    EXPECT_EQ(model().gamesStarted.get(), games + 1);
+    wait(0.5);
+    EXPECT_FALSE(menu->isShowing());
     screen.openPauseMenu();
     EXPECT_EQ(screen.saves, 2);
+    EXPECT_EQ(screen.PauseMenu, menu) << "one menu for the screen's life";
     app->setApplicationPaused(true);
     EXPECT_EQ(screen.saves, 3);
     app->setApplicationPaused(false);
     EXPECT_EQ(screen.saves, 3) << "nothing when the app returns";
     close();
-    EXPECT_EQ(screen_, nullptr);
+    EXPECT_TRUE(menu->isDisposed()) << "the menu goes with its screen";
 }
 
 TEST_F(PlayBaseTest, StartRoundCountsTheGameAndAsksForARatingEveryFifteen) {

@@ -1,13 +1,18 @@
 #pragma once
 // A play screen whose virtual steps are scripted by the test and recorded:
-// what the placement sequence calls, in which order, when, and with what.
+// what the placement sequence calls, in which order, when, and with what;
+// and a fixture that opens one.
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "arch/EventBus.h"
+#include "board/PieceEvents.h"
 #include "engine/Clock.h"
+#include "engine/GameObject.h"
 #include "play/PlayViewControllerBase.h"
 #include "play/ScoreData.h"
 #include "ui/Factory.h"
@@ -47,6 +52,7 @@ public:
     using PlayViewControllerBase::InputEnabled;
     using PlayViewControllerBase::LastPreviewLines;
     using PlayViewControllerBase::PauseButton;
+    using PlayViewControllerBase::PauseMenu;
     using PlayViewControllerBase::PraiseEffectHolder;
     using PlayViewControllerBase::PreviewCells;
     using PlayViewControllerBase::RoundEnded;
@@ -131,6 +137,51 @@ private:
     }
 
     engine::ManualClock& clock_;
+};
+
+// Opens and closes one scripted screen and moves its pieces about.
+class ScriptedScreenTest : public PlayTest {
+protected:
+    ScriptedPlayScreen& open(int guideCompleted = 1) {
+        model().guideCompleted.set(guideCompleted);
+        object_ = &app->createObject("screen");
+        screen_ = &object_->addComponent<ScriptedPlayScreen>(ui.clock());
+        step();
+        return *screen_;
+    }
+    void TearDown() override {
+        if (object_)
+            close();
+        PlayTest::TearDown();
+    }
+    void close() {
+        object_->destroy();
+        step();
+        object_ = nullptr;
+        screen_ = nullptr;
+    }
+    ScriptedPlayScreen& s() { return *screen_; }
+
+    // One scripted piece in the middle slot, popped in.
+    board::ShapePiece& deal(int shapeId) {
+        s().Tray->SetScriptedShapes(std::vector<int>{shapeId});
+        s().Tray->DealShapes(false, 0, 1);
+        wait(0.5);
+        return *s().Tray->GetPiece(0);
+    }
+    void over(board::ShapePiece& piece, int x, int y, float scale = 1) {
+        placeOver(piece, *s().BoardPanel, *s().uiRoot, x, y, scale);
+    }
+    static void lift(board::ShapePiece& p) { arch::bus().send(board::DragStarEvent{&p}); }
+    static void drop(board::ShapePiece& p) { arch::bus().send(board::DragEndEvent{&p}); }
+    bool inTray(const board::ShapePiece& p) const {
+        const auto& pieces = screen_->Tray->pieces();
+        return std::any_of(pieces.begin(), pieces.end(),
+                           [&](const auto& q) { return q.get() == &p; });
+    }
+
+    engine::GameObject* object_ = nullptr;
+    ScriptedPlayScreen* screen_ = nullptr;
 };
 
 }  // namespace play::test
