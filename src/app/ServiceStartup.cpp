@@ -124,13 +124,7 @@ void ServiceStartup::startAds() {
 
 void ServiceStartup::onAdsStarted(services::AdsStartResult result) {
     engine::logInfo(kTag, "ads start-up ", resultName(result));
-    // Each controller loads nothing when the ads SDK did not start.
-    if (auto* appOpen = services::AppOpenAdController::Instance())
-        appOpen->LoadAppOpenAd();
-    if (auto* interstitials = services::InterstitialAdController::Instance())
-        interstitials->LoadAllInterstitials();
-    if (auto* rewarded = services::RewardedAdController::Instance())
-        rewarded->LoadAllRewarded();
+    services::MobileAdsController::LoadStartupAds();
 }
 
 }  // namespace app

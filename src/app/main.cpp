@@ -46,6 +46,14 @@ int main(int argc, char** argv) {
     }
 
     engine::App app(parsed.config);
+    if (app.startFailure() == engine::App::StartFailure::NoDisplay) {
+        std::fputs(
+            "tiledrop: no display to open the game's window on.\n"
+            "Run it with --headless to play without a window (with --input-script and\n"
+            "--screenshot to see it), or under a virtual display: xvfb-run -a tiledrop\n",
+            stderr);
+        return 2;
+    }
     if (!app.ok())
         return 1;
     // A damaged table is a packaging fault: stop at once and say where it is.

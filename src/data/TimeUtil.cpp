@@ -119,6 +119,10 @@ std::string TimeUtil::FormatCountdown(std::int64_t target, bool altForm, TimeKin
     return std::string(kFinished);
 }
 
+bool TimeUtil::IsClockFarBehind(std::int64_t now, std::int64_t periodStart) {
+    return now < periodStart && periodStart - now > kClockSetRightMs;
+}
+
 int TimeUtil::WeekOfYear(std::int64_t t, TimeKind kind) {
     return weekOfYear(civil(t, kind));
 }

@@ -17,6 +17,10 @@ enum class TimeKind { Utc = 0, Local = 1 };
 class TimeUtil {
 public:
     static constexpr std::int64_t kDayMs = 86'400'000;
+    // A clock this far behind the start of a running period had been wrong
+    // far ahead and was set right; anything less (travel, a network time
+    // fix, a player trying the clock) leaves the period running.
+    static constexpr std::int64_t kClockSetRightMs = 30 * kDayMs;
 
     static std::int64_t NowMs();
     // Midnight of today's date in the kind.
@@ -44,6 +48,10 @@ public:
     // texts, written for the Chinese languages. The remaining time is a plain
     // difference of instants, so `kind` does not change it.
     static std::string FormatCountdown(std::int64_t target, bool altForm, TimeKind kind);
+
+    // True when `now` lies more than kClockSetRightMs before `periodStart`:
+    // only then are a period's next start instants recomputed from now.
+    static bool IsClockFarBehind(std::int64_t now, std::int64_t periodStart);
 
     // Monday-based week number of the instant's date in its year (1-54).
     static int WeekOfYear(std::int64_t t, TimeKind kind);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <typeinfo>
 
 #include "engine/Audio.h"
@@ -15,6 +16,7 @@
 #include "engine/InputScript.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/QuitSignals.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
 #include "engine/RendererFactory.h"
@@ -42,8 +44,8 @@ constexpr const char* kPrefsFileName = "prefs.json";
 
 struct App::Backend {
     virtual ~Backend() = default;
-    // Creates the output; false on failure.
-    virtual bool open(App& app) = 0;
+    // Creates the output; what went wrong, or None.
+    virtual StartFailure open(App& app) = 0;
     virtual std::unique_ptr<Renderer> createRenderer() = 0;
     // Window size in pixels (what the renderer draws into).
     virtual void pixelSize(int& w, int& h) const = 0;
@@ -54,10 +56,12 @@ struct App::Backend {
 
 namespace {
 
+using StartFailure = App::StartFailure;
+
 class HeadlessBackend final : public App::Backend {
 public:
     HeadlessBackend(int w, int h) : w_(w), h_(h) {}
-    bool open(App&) override { return true; }
+    StartFailure open(App&) override { return StartFailure::None; }
     std::unique_ptr<Renderer> createRenderer() override { return createSoftwareRenderer(w_, h_); }
     void pixelSize(int& w, int& h) const override {
         w = w_;
@@ -70,9 +74,16 @@ private:
     int w_, h_;
 };
 
+// SDL's drivers that draw nowhere: "offscreen", "dummy" and its "evdev" twin.
+bool drawsOnScreen(const char* videoDriver) {
+    const std::string_view name = videoDriver ? videoDriver : "";
+    return name != "offscreen" && name != "dummy" && name != "evdev";
+}
+
 class SdlBackend final : public App::Backend {
 public:
-    SdlBackend(int w, int h) : requestW_(w), requestH_(h) {}
+    SdlBackend(int w, int h, bool requireDisplay)
+        : requestW_(w), requestH_(h), requireDisplay_(requireDisplay) {}
     ~SdlBackend() override {
         if (window_)
             SDL_DestroyWindow(window_);
@@ -80,25 +91,34 @@ public:
             SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 
-    bool open(App&) override {
+    StartFailure open(App&) override {
         // Touches arrive as touches only; the display may sleep unless the game asks.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             logError("app", "cannot start SDL video: ", SDL_GetError());
-            return false;
+            return StartFailure::NoDisplay;
         }
         initialised_ = true;
+        const char* driver = SDL_GetCurrentVideoDriver();
+        logDebug("app", "video driver ", driver ? driver : "(none)");
+        // With no display SDL falls back to drawing off screen, and the game
+        // would run on with nothing to see.
+        if (requireDisplay_ && !drawsOnScreen(driver)) {
+            logError("app", "no display: SDL picked the \"", driver ? driver : "",
+                     "\" video driver, which draws nowhere");
+            return StartFailure::NoDisplay;
+        }
         window_ =
             SDL_CreateWindow(kProductName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              requestW_, requestH_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
             logError("app", "cannot create the window: ", SDL_GetError());
-            return false;
+            return StartFailure::Window;
         }
         freq_ = static_cast<double>(SDL_GetPerformanceFrequency());
         last_ = SDL_GetPerformanceCounter();
-        return true;
+        return StartFailure::None;
     }
 
     std::unique_ptr<Renderer> createRenderer() override { return createSdlRenderer(window_); }
@@ -148,6 +168,7 @@ private:
     }
 
     int requestW_, requestH_;
+    bool requireDisplay_;
     SDL_Window* window_ = nullptr;
     bool initialised_ = false;
     bool minimised_ = false;
@@ -353,6 +374,11 @@ App::App(AppConfig config) : config_(std::move(config)), installed_(std::make_un
         random().seed(*config_.seed);
 
     installed_->previousApp = installApp(this);
+    if (config_.quitOnSignals) {
+        // Ours, in both modes; SDL's own would only reach the windowed loop.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        quitSignals_ = std::make_unique<QuitSignals>();
+    }
 
     if (config_.headless) {
         const int w = config_.windowSizeGiven ? config_.windowWidth : kHeadlessWidth;
@@ -364,10 +390,13 @@ App::App(AppConfig config) : config_(std::move(config)), installed_(std::make_un
             installed_->previousClock = installClock(installed_->clock.get());
         }
     } else {
-        backend_ = std::make_unique<SdlBackend>(config_.windowWidth, config_.windowHeight);
+        backend_ = std::make_unique<SdlBackend>(config_.windowWidth, config_.windowHeight,
+                                                config_.requireDisplay);
     }
-    if (!backend_->open(*this))
+    if (const StartFailure failure = backend_->open(*this); failure != StartFailure::None) {
+        startFailure_ = failure;
         return;
+    }
     backend_->pixelSize(pixelWidth_, pixelHeight_);
 
     if (!hasRenderer()) {
@@ -399,6 +428,7 @@ App::App(AppConfig config) : config_(std::move(config)), installed_(std::make_un
     }
     script_ = std::make_unique<ScriptPlayer>();
     ok_ = true;
+    startFailure_ = StartFailure::None;
 }
 
 App::~App() {
@@ -417,6 +447,7 @@ App::~App() {
         installClock(installed_->previousClock);
     installed_->renderer.reset();
     backend_.reset();
+    quitSignals_.reset();
     installApp(installed_->previousApp);
 }
 
@@ -449,6 +480,10 @@ bool App::step() {
         installed_->silentAudio->advance(time_.unscaledDeltaSeconds);
     dispatcher().runPending();
     backend_->pollEvents(*this);
+    if (quitSignals_ && quitSignals_->received() && !quitRequested_) {
+        logInfo("app", "quit on signal ", quitSignals_->received());
+        quit(0);
+    }
     script_->frame(*this, time_.unscaledSinceStartSeconds);
     runInput();
     runComponents();

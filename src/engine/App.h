@@ -38,13 +38,25 @@ namespace engine {
 class Device;
 class Renderer;
 class Audio;
+class QuitSignals;
 struct ScriptCommand;
 
 class App {
 public:
+    // Why an App is not ok().
+    enum class StartFailure {
+        None = 0,
+        // No display to show a window on: SDL's video could not start, or
+        // (with config.requireDisplay) it picked a driver that draws nowhere.
+        NoDisplay = 1,
+        // The window or its renderer could not be created.
+        Window = 2,
+    };
+
     // Creates the window (or the headless surface) and installs the services
     // not already installed: renderer, audio (silent when headless), device, and with
-    // config.usePrefsFile the preference store of the data directory.
+    // config.usePrefsFile the preference store of the data directory; with
+    // config.quitOnSignals, SIGINT and SIGTERM quit the loop (see QuitSignals.h).
     // Applies --seed, --data-dir, --res-dir and --log-level. An App installs
     // itself as engine::app() too. One App at a time.
     explicit App(AppConfig config);
@@ -55,14 +67,16 @@ public:
 
     // False when the window or renderer could not be created.
     bool ok() const { return ok_; }
+    StartFailure startFailure() const { return startFailure_; }
     bool isHeadless() const { return config_.headless; }
     const AppConfig& config() const { return config_; }
 
     // Plays these commands from the next frame on (see InputScript.h).
     void setInputScript(std::vector<ScriptCommand> commands);
 
-    // Runs frames until quit, the window's close button or the --frames limit,
-    // then shuts down. Returns the exit code.
+    // Runs frames until quit, the window's close button, SIGINT or SIGTERM
+    // (with config.quitOnSignals) or the --frames limit, then shuts down.
+    // Returns the exit code.
     int run();
     // One frame; false once quit was requested. For tests and run().
     bool step();
@@ -145,6 +159,8 @@ private:
 
     AppConfig config_;
     bool ok_ = false;
+    StartFailure startFailure_ = StartFailure::Window;
+    std::unique_ptr<QuitSignals> quitSignals_;
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<Installed> installed_;
 

@@ -49,6 +49,8 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     ParsedCommandLine out;
     AppConfig& c = out.config;
     c.usePrefsFile = true;
+    c.quitOnSignals = true;
+    c.requireDisplay = true;
     for (int i = 0; i < argc; ++i)
         c.args.emplace_back(argv[i] ? argv[i] : "");
 

@@ -32,6 +32,12 @@ struct AppConfig {
     // Keep the preference store in the data directory (off for tests, which
     // install their own store).
     bool usePrefsFile = false;
+    // SIGINT and SIGTERM quit the loop as the window's close button does
+    // (off for tests, which leave the process's signals alone).
+    bool quitOnSignals = false;
+    // Without --headless, refuse SDL's off-screen drivers: a window nobody
+    // can see is no game (off for tests that draw into one on purpose).
+    bool requireDisplay = false;
     // The original command line, for a restart.
     std::vector<std::string> args;
 };

@@ -146,15 +146,14 @@ ParsedScript parseInputScript(std::string_view text) {
             continue;
         ScriptCommand cmd;
         cmd.line = lineNo;
-        std::string error = parseLine(line, cmd);
-        if (!error.empty()) {
-            out.commands.clear();
-            out.errorLine = lineNo;
-            out.error = std::move(error);
-            return out;
-        }
-        out.commands.push_back(std::move(cmd));
+        if (std::string error = parseLine(line, cmd); !error.empty())
+            out.errors.push_back({lineNo, std::move(error)});
+        else
+            out.commands.push_back(std::move(cmd));
     }
+    // Half a script would play something else than was written.
+    if (!out.errors.empty())
+        out.commands.clear();
     return out;
 }
 
@@ -166,7 +165,8 @@ std::optional<std::vector<ScriptCommand>> loadInputScript(const std::filesystem:
     }
     ParsedScript parsed = parseInputScript(*text);
     if (!parsed.ok()) {
-        logError("script", file.string(), ":", parsed.errorLine, ": ", parsed.error);
+        for (const ScriptError& e : parsed.errors)
+            logError("script", file.string(), ":", e.line, ": ", e.message);
         return std::nullopt;
     }
     return std::move(parsed.commands);

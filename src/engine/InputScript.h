@@ -28,18 +28,24 @@ struct ScriptCommand {
     friend bool operator==(const ScriptCommand&, const ScriptCommand&) = default;
 };
 
-struct ParsedScript {
-    std::vector<ScriptCommand> commands;
-    int errorLine = 0;  // 0: no error
-    std::string error;  // "unknown command \"jump\"", ...
-    bool ok() const { return errorLine == 0; }
+struct ScriptError {
+    int line = 0;         // 1-based
+    std::string message;  // "unknown command \"jump\"", ...
+    friend bool operator==(const ScriptError&, const ScriptError&) = default;
 };
 
-// Parses a whole script; stops at the first bad line.
+struct ParsedScript {
+    std::vector<ScriptCommand> commands;  // empty when any line is bad
+    std::vector<ScriptError> errors;      // every bad line, in order
+    bool ok() const { return errors.empty(); }
+};
+
+// Parses a whole script, checking every line, so that one run shows every
+// mistake.
 ParsedScript parseInputScript(std::string_view text);
 
 // Reads and parses a script file. nullopt, with "FILE:LINE: message" logged as
-// an error, for an unreadable file or a bad line.
+// an error for each bad line, for an unreadable file or any bad line.
 std::optional<std::vector<ScriptCommand>> loadInputScript(const std::filesystem::path& file);
 
 }  // namespace engine

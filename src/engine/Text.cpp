@@ -215,6 +215,18 @@ std::filesystem::path findSystemFont(const std::string& fileName) {
 
 enum class Dir { L, R, N, D };
 
+// Whether the paragraph's first strong character (a letter; not a digit,
+// space, mark or punctuation) writes right to left.
+bool startsRightToLeft(std::u32string_view paragraph) {
+    for (char32_t c : paragraph) {
+        const Script s = classify(c);
+        if (s == Script::Common || s == Script::Inherited || s == Script::Digit)
+            continue;
+        return s == Script::Arabic;
+    }
+    return false;
+}
+
 struct LogicalRun {
     std::u32string text;
     int face = 0;  // index into the chain
@@ -632,7 +644,8 @@ struct Text::Impl {
         const int maxWidth = static_cast<int>(std::floor(style.wrapWidth * scale));
         const int spacing = static_cast<int>(std::lround(style.lineSpacing * scale));
 
-        std::vector<std::u32string> lines;
+        // Each line with its paragraph's base direction.
+        std::vector<std::pair<std::u32string, bool>> lines;
         const std::u32string all = substitute(out.faces, decodeUtf8(utf8));
         std::size_t begin = 0;
         while (true) {
@@ -641,12 +654,15 @@ struct Text::Impl {
                 all.substr(begin, end == std::u32string::npos ? end : end - begin);
             if (!para.empty() && para.back() == U'\r')
                 para.pop_back();
+            // An Arabic sentence in a left-to-right UI still reads right to
+            // left, its closing "!" on its left.
+            const bool rtl = style.rtl || startsRightToLeft(para);
             if (style.wrapWidth > 0) {
-                for (auto& l : wrap(out.faces, para, style.rtl, out.px, std::max(1, maxWidth))) {
-                    lines.push_back(std::move(l));
+                for (auto& l : wrap(out.faces, para, rtl, out.px, std::max(1, maxWidth))) {
+                    lines.emplace_back(std::move(l), rtl);
                 }
             } else {
-                lines.push_back(std::move(para));
+                lines.emplace_back(std::move(para), rtl);
             }
             if (end == std::u32string::npos)
                 break;
@@ -656,7 +672,7 @@ struct Text::Impl {
         int y = 0;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             PixelLine pl;
-            pl.runs = runs(out.faces, lines[i], style.rtl, out.px);
+            pl.runs = runs(out.faces, lines[i].first, lines[i].second, out.px);
             std::set<int> used{0};
             for (const auto& r : pl.runs) {
                 pl.width += r.width;

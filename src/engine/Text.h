@@ -31,7 +31,9 @@ struct TextStyle {
     TextAlign align = TextAlign::Left;
     float wrapWidth = 0;    // wrap lines to this width; 0: one line ('\n' still breaks)
     float lineSpacing = 0;  // extra space between lines
-    bool rtl = false;       // base direction right to left (Arabic)
+    // The whole UI is right to left: every paragraph's base direction is.
+    // Otherwise each paragraph takes the direction of its first letter.
+    bool rtl = false;
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 

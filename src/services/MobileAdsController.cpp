@@ -6,6 +6,9 @@
 #include "sdk/DesktopSettings.h"
 #include "sdk/MediationPrivacy.h"
 #include "sdk/Platform.h"
+#include "services/AppOpenAdController.h"
+#include "services/InterstitialAdController.h"
+#include "services/RewardedAdController.h"
 
 namespace services {
 
@@ -37,14 +40,14 @@ std::vector<std::string>& testDevices() {
 // The result callback of one StartAds call: runs at most once.
 struct MobileAdsController::Once {
     ResultCallback fn;
-    bool delivered = false;
+    std::optional<AdsStartResult> delivered;
     void operator()(AdsStartResult r) {
         if (delivered) {
             engine::logInfo(kTag, "start-up result ", static_cast<int>(r),
                             " after the first kept back");
             return;
         }
-        delivered = true;
+        delivered = r;
         if (fn)
             fn(r);
     }
@@ -138,8 +141,22 @@ void MobileAdsController::InitializeAdsSdk(std::shared_ptr<Once> result) {
         for (const auto& a : status->adapters)
             engine::logInfo(kTag, "adapter ", a.name, ": ", a.ready ? "ready" : "not ready");
         sdkStartState_ = true;
+        if (result->delivered == AdsStartResult::Failed) {
+            // A retried start: the caller loaded on the failure, when nothing could load.
+            engine::logInfo(kTag, "the retried start succeeded; loading the start-up ads");
+            LoadStartupAds();
+        }
         (*result)(AdsStartResult::Success);
     });
+}
+
+void MobileAdsController::LoadStartupAds() {
+    if (auto* appOpen = AppOpenAdController::Instance())
+        appOpen->LoadAppOpenAd();
+    if (auto* interstitials = InterstitialAdController::Instance())
+        interstitials->LoadAllInterstitials();
+    if (auto* rewarded = RewardedAdController::Instance())
+        rewarded->LoadAllRewarded();
 }
 
 void MobileAdsController::ShowPrivacyOptions() {

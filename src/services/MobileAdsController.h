@@ -4,7 +4,10 @@
 // No ad is requested before consent is settled and the SDK has started;
 // every ad controller asks IsAdsSdkStarted() before it loads. The start-up
 // result reaches the caller of StartAds exactly once, whatever order the
-// SDK start and the consent answer arrive in. Once the player refuses
+// SDK start and the consent answer arrive in. The caller runs the start-up
+// loads on that result; when it was Failed and the start retried after the
+// consent flow succeeds, the controller runs them itself, since the caller's
+// loads found no SDK and its result is not given twice. Once the player refuses
 // consent, no further ad is requested or shown in this run (ads already
 // loaded stay held but are never shown). The mediation networks get their
 // privacy signals at the SDK start and again whenever the player's choice
@@ -48,6 +51,10 @@ public:
     // Runs the consent flow and starts the SDK when ads may be requested.
     // `onResult` runs once, on the main thread.
     void StartAds(ResultCallback onResult);
+    // The start-up's ad loads: the app-open ad, every interstitial and every
+    // rewarded slot, through their controllers (those that exist). Each loads
+    // nothing unless the SDK has started.
+    static void LoadStartupAds();
 
     // True once the SDK has started, unless the player refused consent.
     static bool IsAdsSdkStarted();

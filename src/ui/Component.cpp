@@ -199,18 +199,18 @@ Object* Component::hitTest(engine::Vec2 local) {
     return hitSelf(local) ? this : nullptr;
 }
 
-void Component::draw(engine::Renderer& r, const engine::Affine& xform, float alpha, bool grayed) {
-    drawChildren(r, xform, alpha, grayed);
+void Component::draw(engine::Renderer& r, const engine::Affine& xform, float alpha, float gray) {
+    drawChildren(r, xform, alpha, gray);
 }
 
 void Component::drawChildren(engine::Renderer& r, const engine::Affine& xform, float alpha,
-                             bool grayed) {
+                             float gray) {
     if (children_.empty())
         return;
     if (clip_)
         r.pushClip(internal::boundsOf({0, 0, width(), height()}, xform));
     for (auto& c : children_)
-        c->render(r, xform, alpha, grayed);
+        c->render(r, xform, alpha, gray);
     if (clip_)
         r.popClip();
 }

@@ -99,10 +99,10 @@ public:
     virtual void onConstruct() {}
 
 protected:
-    void draw(engine::Renderer& r, const engine::Affine& xform, float alpha, bool grayed) override;
+    void draw(engine::Renderer& r, const engine::Affine& xform, float alpha, float gray) override;
     // Draws the children; kinds that draw something under or over them
     // override draw() and call this.
-    void drawChildren(engine::Renderer& r, const engine::Affine& xform, float alpha, bool grayed);
+    void drawChildren(engine::Renderer& r, const engine::Affine& xform, float alpha, float gray);
     bool hitSelf(engine::Vec2 local) const override;
     void onDispose() override;
     // Hook: a child was added or removed (lists lay out again).

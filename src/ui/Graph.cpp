@@ -23,13 +23,13 @@ void Graph::onDispose() {
     hosted_.reset();
 }
 
-void Graph::draw(engine::Renderer& r, const engine::Affine& xform, float alpha, bool grayed) {
+void Graph::draw(engine::Renderer& r, const engine::Affine& xform, float alpha, float gray) {
     const engine::RectF rect{0, 0, width(), height()};
     if (fill_.a > 0 && width() > 0 && height() > 0) {
-        r.fillRect(rect, xform, internal::shade(fill_, alpha, grayed), corner_);
+        r.fillRect(rect, xform, internal::shade(fill_, alpha, gray), corner_);
     }
     if (lineWidth_ > 0 && line_.a > 0) {
-        r.strokeRect(rect, xform, internal::shade(line_, alpha, grayed), lineWidth_, corner_);
+        r.strokeRect(rect, xform, internal::shade(line_, alpha, gray), lineWidth_, corner_);
     }
     if (hosted_) {
         auto m = xform * engine::Affine::translate(width() * 0.5f, height() * 0.5f) *

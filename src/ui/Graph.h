@@ -37,7 +37,7 @@ public:
     Hosted* hosted() const { return hosted_.get(); }
 
 protected:
-    void draw(engine::Renderer& r, const engine::Affine& xform, float alpha, bool grayed) override;
+    void draw(engine::Renderer& r, const engine::Affine& xform, float alpha, float gray) override;
     void onDispose() override;
 
 private:

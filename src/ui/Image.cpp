@@ -11,13 +11,10 @@ void Image::setUrl(std::string url) {
         setSize(textureCache().pictureSize(url_));
 }
 
-void Image::draw(engine::Renderer& r, const engine::Affine& xform, float alpha, bool grayed) {
+void Image::draw(engine::Renderer& r, const engine::Affine& xform, float alpha, float gray) {
     if (url_.empty())
         return;
-    if (auto tex = textureCache().texture(url_)) {
-        r.drawTexture(tex, {}, {0, 0, width(), height()}, xform,
-                      internal::textureTint(color_, alpha, grayed));
-    }
+    internal::drawPicture(r, url_, {0, 0, width(), height()}, xform, color_, alpha, gray);
 }
 
 }  // namespace ui

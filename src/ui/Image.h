@@ -18,7 +18,7 @@ public:
     void setColor(engine::Color c) { color_ = c; }
 
 protected:
-    void draw(engine::Renderer& r, const engine::Affine& xform, float alpha, bool grayed) override;
+    void draw(engine::Renderer& r, const engine::Affine& xform, float alpha, float gray) override;
 
 private:
     std::string url_;

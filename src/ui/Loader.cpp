@@ -25,13 +25,10 @@ engine::RectF Loader::contentRect() {
     return {(width() - w) * 0.5f, (height() - h) * 0.5f, w, h};
 }
 
-void Loader::draw(engine::Renderer& r, const engine::Affine& xform, float alpha, bool grayed) {
+void Loader::draw(engine::Renderer& r, const engine::Affine& xform, float alpha, float gray) {
     if (url_.empty())
         return;
-    auto tex = textureCache().texture(url_);
-    if (!tex)
-        return;
-    r.drawTexture(tex, {}, contentRect(), xform, internal::textureTint(color_, alpha, grayed));
+    internal::drawPicture(r, url_, contentRect(), xform, color_, alpha, gray);
 }
 
 }  // namespace ui

@@ -23,7 +23,7 @@ public:
     engine::RectF contentRect();
 
 protected:
-    void draw(engine::Renderer& r, const engine::Affine& xform, float alpha, bool grayed) override;
+    void draw(engine::Renderer& r, const engine::Affine& xform, float alpha, float gray) override;
 
 private:
     std::string url_;

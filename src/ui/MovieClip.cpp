@@ -52,13 +52,11 @@ void MovieClip::step() {
     playEnd_.emit();
 }
 
-void MovieClip::draw(engine::Renderer& r, const engine::Affine& xform, float alpha, bool grayed) {
+void MovieClip::draw(engine::Renderer& r, const engine::Affine& xform, float alpha, float gray) {
     if (frames_.empty())
         return;
-    if (auto tex = textureCache().texture(frames_[frame_])) {
-        r.drawTexture(tex, {}, {0, 0, width(), height()}, xform,
-                      internal::textureTint({255, 255, 255, 255}, alpha, grayed));
-    }
+    internal::drawPicture(r, frames_[frame_], {0, 0, width(), height()}, xform,
+                          {255, 255, 255, 255}, alpha, gray);
 }
 
 }  // namespace ui

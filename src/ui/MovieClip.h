@@ -31,7 +31,7 @@ public:
     }
 
 protected:
-    void draw(engine::Renderer& r, const engine::Affine& xform, float alpha, bool grayed) override;
+    void draw(engine::Renderer& r, const engine::Affine& xform, float alpha, float gray) override;
     void onDispose() override { playEnd_.disconnectAll(); }
 
 private:

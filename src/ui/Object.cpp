@@ -219,16 +219,20 @@ int Object::killTweens(bool complete) {
 }
 
 void Object::render(engine::Renderer& r, const engine::Affine& parentXform, float parentAlpha,
-                    bool parentGrayed) {
+                    float parentGray) {
     if (!visible_)
         return;
     const float a = parentAlpha * alpha_;
     if (a <= 0.0f || scaleX_ == 0.0f || scaleY_ == 0.0f)
         return;
-    draw(r, parentXform * localTransform(), a, parentGrayed || grayed_);
+    draw(r, parentXform * localTransform(), a, std::max(parentGray, grayed_ ? 1.0f : grayLevel_));
 }
 
-void Object::draw(engine::Renderer&, const engine::Affine&, float, bool) {}
+void Object::setGrayLevel(float level) {
+    grayLevel_ = std::clamp(level, 0.0f, 1.0f);
+}
+
+void Object::draw(engine::Renderer&, const engine::Affine&, float, float) {}
 
 bool Object::hitSelf(engine::Vec2 local) const {
     return internal::inside(local, width_, height_);

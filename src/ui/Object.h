@@ -82,9 +82,14 @@ public:
     // Untouchable objects (and everything inside them) let touches through.
     bool isTouchable() const { return touchable_; }
     void setTouchable(bool t) { touchable_ = t; }
-    // Grayed is a look only: the object still takes touches.
+    // Grayed is a look only: the object still takes touches. Grayed objects
+    // and everything inside them are drawn desaturated and slightly dimmed.
     bool isGrayed() const { return grayed_; }
     virtual void setGrayed(bool g) { grayed_ = g; }
+    // How far the object is drawn grayed, 0 (in colour) to 1 (as grayed), for
+    // a look that fades; a grayed object or parent draws it fully grayed.
+    float grayLevel() const { return grayLevel_; }
+    void setGrayLevel(float level);
 
     // Free text from the package (shapes carry their cell offsets in it).
     const std::string& data() const { return data_; }
@@ -132,9 +137,9 @@ public:
     // Subscriptions of this object; reset by dispose().
     arch::Lifetime& lifetime() { return life_; }
 
-    // Draws the object with its parent's transform and alpha.
+    // Draws the object with its parent's transform, alpha and gray level.
     void render(engine::Renderer& r, const engine::Affine& parentXform, float parentAlpha,
-                bool parentGrayed = false);
+                float parentGray = 0);
 
     // Deepest touchable, visible object at `local` (this object's
     // coordinates), or nullptr. Root uses it.
@@ -150,8 +155,9 @@ public:
 
 protected:
     // Hooks a subclass may override.
-    // Draws this object's own look (children are drawn by Component).
-    virtual void draw(engine::Renderer& r, const engine::Affine& xform, float alpha, bool grayed);
+    // Draws this object's own look (children are drawn by Component); `gray`
+    // runs from 0 (in colour) to 1 (grayed).
+    virtual void draw(engine::Renderer& r, const engine::Affine& xform, float alpha, float gray);
     virtual void onSizeChanged() {}
     // Runs once, first thing in dispose(): release what the subclass holds.
     virtual void onDispose() {}
@@ -172,6 +178,7 @@ private:
     bool visible_ = true;
     bool touchable_ = true;
     bool grayed_ = false;
+    float grayLevel_ = 0;
     bool disposed_ = false;
     std::string data_;
     std::any userData_;

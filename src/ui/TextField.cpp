@@ -68,12 +68,13 @@ void TextField::fitSize() {
     setSize(textSize());
 }
 
-void TextField::draw(engine::Renderer& r, const engine::Affine& xform, float alpha, bool grayed) {
+void TextField::draw(engine::Renderer& r, const engine::Affine& xform, float alpha, float gray) {
     const std::string& t = shownText();
     if (t.empty() || !engine::hasTextCache())
         return;
     engine::TextStyle s = effectiveStyle();
-    s.color = internal::shade(shownColor(), 1.0f, grayed);
+    s.color = internal::shade(shownColor(), 1.0f, gray);
+    s.outlineColor = internal::shade(s.outlineColor, 1.0f, gray);
     engine::TextTexture tex = engine::textCache().get(t, s);
     if (!tex.id)
         return;
@@ -99,7 +100,7 @@ void TextField::draw(engine::Renderer& r, const engine::Affine& xform, float alp
             break;
     }
     r.drawTexture(tex.id, {}, {x, y, tex.size.x, tex.size.y}, xform,
-                  internal::textureTint({255, 255, 255, 255}, alpha, false));
+                  internal::shade({255, 255, 255, 255}, alpha, 0));
 }
 
 }  // namespace ui

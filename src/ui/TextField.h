@@ -49,7 +49,7 @@ public:
     engine::Vec2 textSize() const;
 
 protected:
-    void draw(engine::Renderer& r, const engine::Affine& xform, float alpha, bool grayed) override;
+    void draw(engine::Renderer& r, const engine::Affine& xform, float alpha, float gray) override;
     // What is drawn (an input shows its placeholder when empty).
     virtual const std::string& shownText() const { return text_; }
     virtual engine::Color shownColor() const { return style_.color; }

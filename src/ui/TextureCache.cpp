@@ -4,6 +4,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "ui/art/Art.h"
+#include "ui/internal/Draw.h"
 
 namespace ui {
 
@@ -73,20 +74,42 @@ engine::Vec2 TextureCache::pictureSize(const std::string& address) {
     return entry(address).size;
 }
 
-engine::TextureId TextureCache::texture(const std::string& address) {
+engine::Renderer* TextureCache::currentRenderer() {
     if (!engine::hasRenderer())
-        return 0;
+        return nullptr;
     engine::Renderer* r = &engine::renderer();
     if (r != renderer_) {
         // Ids of another renderer mean nothing here; forget them.
         for (auto& [k, e] : entries_)
-            e.texture = 0;
+            e.texture = e.grayTexture = 0;
         renderer_ = r;
     }
+    return r;
+}
+
+engine::TextureId TextureCache::texture(const std::string& address) {
+    engine::Renderer* r = currentRenderer();
+    if (!r)
+        return 0;
     Entry& e = entry(address);
     if (e.texture == 0 && !e.image.empty())
         e.texture = r->createTexture(e.image);
     return e.texture;
+}
+
+engine::TextureId TextureCache::grayTexture(const std::string& address) {
+    engine::Renderer* r = currentRenderer();
+    if (!r)
+        return 0;
+    Entry& e = entry(address);
+    if (e.grayTexture == 0 && !e.image.empty()) {
+        engine::Image gray = e.image;
+        for (int y = 0; y < gray.height(); ++y)
+            for (int x = 0; x < gray.width(); ++x)
+                gray.setPixel(x, y, internal::grayedColor(gray.pixel(x, y)));
+        e.grayTexture = r->createTexture(gray);
+    }
+    return e.grayTexture;
 }
 
 void TextureCache::dropTextures() {
@@ -94,10 +117,12 @@ void TextureCache::dropTextures() {
         for (auto& [k, e] : entries_) {
             if (e.texture)
                 renderer_->destroyTexture(e.texture);
+            if (e.grayTexture)
+                renderer_->destroyTexture(e.grayTexture);
         }
     }
     for (auto& [k, e] : entries_)
-        e.texture = 0;
+        e.texture = e.grayTexture = 0;
 }
 
 void TextureCache::clear() {

@@ -31,6 +31,9 @@ public:
     engine::Vec2 pictureSize(const std::string& address);
     // 0 when there is no picture or no renderer.
     engine::TextureId texture(const std::string& address);
+    // The picture's grayed copy (see internal::grayedColor), made on first
+    // use; 0 as above.
+    engine::TextureId grayTexture(const std::string& address);
 
     void setProvider(std::string package, PictureProvider provider);
     // Forgets every picture and destroys the textures.
@@ -43,8 +46,12 @@ private:
         engine::Image image;
         engine::Vec2 size;
         engine::TextureId texture = 0;
+        engine::TextureId grayTexture = 0;
     };
     Entry& entry(const std::string& address);
+    // The installed renderer, after forgetting ids that belonged to another;
+    // nullptr when none is installed.
+    engine::Renderer* currentRenderer();
     void dropTextures();
 
     std::unordered_map<std::string, Entry> entries_;

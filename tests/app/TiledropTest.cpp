@@ -2,15 +2,22 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/Image.h"
 
 extern char** environ;
 
@@ -23,39 +30,153 @@ struct RunResult {
     std::string err;
 };
 
-// Starts tiledrop with `args` and its stderr in a pipe; waits for it to end.
-RunResult runTiledrop(std::vector<std::string> args) {
-    const std::string exe = std::string(TILEDROP_BINARY_DIR) + "/tiledrop";
-    args.insert(args.begin(), exe);
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
+// Environment changes for a child: NAME=VALUE sets, a bare NAME removes.
+using EnvChanges = std::vector<std::string>;
 
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    pid_t pid = 0;
-    const int rc = ::posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
-    RunResult run;
-    if (rc != 0) {
-        ::close(fds[0]);
-        return run;
+std::vector<std::string> childEnvironment(const EnvChanges& changes) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        env.emplace_back(*e);
+    for (const std::string& change : changes) {
+        const std::string name = change.substr(0, change.find('='));
+        std::erase_if(env, [&](const std::string& v) { return v.rfind(name + "=", 0) == 0; });
+        if (change.find('=') != std::string::npos)
+            env.push_back(change);
     }
-    char buf[4096];
-    ssize_t n;
-    while ((n = ::read(fds[0], buf, sizeof buf)) > 0)
-        run.err.append(buf, static_cast<size_t>(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return env;
+}
+
+// A running program with its stderr in a pipe. Every wait has a deadline;
+// a child still running when its handle goes is ended with its whole process
+// group, so a test that fails never leaves a game behind or hangs the suite.
+class Child {
+public:
+    Child(std::vector<std::string> args, const EnvChanges& env = {}) {
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::vector<std::string> envText = childEnvironment(env);
+        std::vector<char*> envp;
+        for (auto& e : envText)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawnattr_t attr;
+        posix_spawnattr_init(&attr);
+        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&attr, 0);
+        const int rc = ::posix_spawnp(&pid_, argv[0], &actions, &attr, argv.data(), envp.data());
+        posix_spawnattr_destroy(&attr);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(fds[1]);
+        if (rc != 0) {
+            pid_ = 0;
+            ::close(fds[0]);
+            return;
+        }
+        err_ = fds[0];
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() {
+        if (pid_ > 0) {
+            // Asked first, so that a virtual display takes its lock file
+            // with it; then forced.
+            ::kill(-pid_, SIGTERM);
+            for (int i = 0; i < 500 && ::waitpid(pid_, nullptr, WNOHANG) == 0; ++i)
+                ::usleep(10'000);
+            ::kill(-pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (err_ >= 0)
+            ::close(err_);
+    }
+
+    bool started() const { return pid_ > 0; }
+    const std::string& err() const { return text_; }
+
+    // Reads stderr until it holds `text`; false at end of file or after `limit`.
+    bool waitFor(const std::string& text, std::chrono::seconds limit) {
+        const auto deadline = Clock::now() + limit;
+        while (text_.find(text) == std::string::npos)
+            if (!readSome(deadline))
+                return false;
+        return true;
+    }
+    void signal(int number) const {
+        if (pid_ > 0)
+            ::kill(pid_, number);
+    }
+    // Reads stderr to its end and reaps the child: its exit code, 128 +
+    // the signal that ended it, or -1 (killed after `limit`).
+    int finish(std::chrono::seconds limit) {
+        if (pid_ <= 0)
+            return -1;
+        const auto deadline = Clock::now() + limit;
+        while (readSome(deadline)) {
+        }
+        int status = 0;
+        while (::waitpid(pid_, &status, WNOHANG) == 0) {
+            if (Clock::now() >= deadline) {
+                text_ += "\n(still running after " + std::to_string(limit.count()) + " s)";
+                return -1;  // the destructor kills it
+            }
+            ::usleep(10'000);
+        }
+        pid_ = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    // One read; false at end of file, on an error or past the deadline.
+    bool readSome(Clock::time_point deadline) {
+        if (err_ < 0)
+            return false;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd p{err_, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(left.count())) <= 0)
+            return false;
+        char buf[4096];
+        const ssize_t n = ::read(err_, buf, sizeof buf);
+        if (n <= 0) {
+            ::close(err_);
+            err_ = -1;
+            return false;
+        }
+        text_.append(buf, static_cast<std::size_t>(n));
+        return true;
+    }
+
+    pid_t pid_ = 0;
+    int err_ = -1;
+    std::string text_;
+};
+
+const std::string& tiledrop() {
+    static const std::string exe = std::string(TILEDROP_BINARY_DIR) + "/tiledrop";
+    return exe;
+}
+
+// Runs tiledrop with `args` to its end (two minutes at most).
+RunResult runTiledrop(std::vector<std::string> args, const EnvChanges& env = {}) {
+    args.insert(args.begin(), tiledrop());
+    Child child(std::move(args), env);
+    RunResult run;
+    run.exitCode = child.finish(std::chrono::seconds(120));
+    run.err = child.err();
     return run;
 }
 
@@ -81,12 +202,101 @@ TEST_F(TiledropTest, HeadlessRunOfFiveFramesExitsCleanly) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 
-TEST_F(TiledropTest, ScriptWithABadLineExitsNonZeroNamingTheLine) {
-    write("bad.txt", "wait 0.1\ntap 10 20\ntap ten 20\nquit\n");
+// Without --headless the game needs a display. Where SDL would fall back to
+// drawing off screen, or cannot start its video at all, it stops and says how
+// to run without one. (--frames only keeps a wrong run from going on forever.)
+TEST_F(TiledropTest, NoDisplayStopsNamingHeadless) {
+    struct Case {
+        const char* name;
+        EnvChanges env;
+    };
+    const Case cases[] = {
+        {"SDL falls back to its off-screen driver",
+         {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11,wayland,offscreen"}},
+        {"the dummy driver", {"SDL_VIDEODRIVER=dummy"}},
+        {"no video driver can start", {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunResult r = runTiledrop({"--frames", "30", "--data-dir", path("data")}, c.env);
+        EXPECT_EQ(r.exitCode, 2) << r.err;
+        EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+    }
+}
+
+// Ctrl-C or a stop request ends the game as the close button does: the
+// store is written and the exit code is 0.
+TEST_F(TiledropTest, SignalsEndAHeadlessRunAndSaveTheStore) {
+    for (const int number : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(number));
+        const fs::path data = dir_ / std::to_string(number);
+        Child child({tiledrop(), "--headless", "--data-dir", data.string()});
+        ASSERT_TRUE(child.started());
+        ASSERT_TRUE(child.waitFor("app: scene ", std::chrono::seconds(60))) << child.err();
+        child.signal(number);
+        EXPECT_EQ(child.finish(std::chrono::seconds(60)), 0) << child.err();
+        EXPECT_NE(child.err().find("quit on signal"), std::string::npos) << child.err();
+        std::error_code ec;
+        EXPECT_GT(fs::file_size(data / "prefs.json", ec), 2u) << ec.message();
+    }
+}
+
+// Whether `program` is on the PATH.
+bool onPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string_view dirs = path ? path : "";
+    while (!dirs.empty()) {
+        const auto colon = dirs.find(':');
+        const std::string_view dir = dirs.substr(0, colon);
+        if (!dir.empty() && ::access((fs::path(dir) / program).c_str(), X_OK) == 0)
+            return true;
+        dirs = colon == std::string_view::npos ? "" : dirs.substr(colon + 1);
+    }
+    return false;
+}
+
+// The path a player takes: SDL's window on an X display (a virtual one),
+// its renderer, input through the window's loop, a screenshot read back from
+// the window's renderer.
+TEST_F(TiledropTest, PlaysInAWindowOnAVirtualDisplay) {
+    if (!onPath("xvfb-run"))
+        GTEST_SKIP() << "xvfb-run is not installed (tools/deps installs it)";
+    write("window.txt",
+          "wait 0.5\ntap 360 900\nwait 0.3\nscreenshot " + path("window.png") + "\nquit\n");
+    // The game's own time limit ends it with SIGTERM well before the test's,
+    // so that xvfb-run still stops its display and cleans up after itself.
+    Child child({"xvfb-run", "-a", "timeout", "--foreground", "-k", "10", "90", tiledrop(),
+                 "--log-level", "debug", "--window", "450x975", "--data-dir", path("data"),
+                 "--input-script", path("window.txt")},
+                {"SDL_VIDEODRIVER",  // SDL picks the display, as for a player
+                 "LSAN_OPTIONS=fast_unwind_on_malloc=0:suppressions=" +
+                     (fs::path(TILEDROP_SOURCE_RES).parent_path() / "tests/app/system-leaks.supp")
+                         .string()});
+    ASSERT_TRUE(child.started());
+    EXPECT_EQ(child.finish(std::chrono::seconds(120)), 0) << child.err();
+    EXPECT_NE(child.err().find("app: video driver x11"), std::string::npos) << child.err();
+
+    const engine::Image shot = engine::Image::loadPng(path("window.png"));
+    ASSERT_EQ(shot.width(), 450) << "the window's own pixels";
+    ASSERT_EQ(shot.height(), 975);
+    int drawn = 0;  // pixels that hold something other than an empty black
+    for (int y = 0; y < shot.height(); y += 5) {
+        for (int x = 0; x < shot.width(); x += 5) {
+            const engine::Color c = shot.pixel(x, y);
+            EXPECT_EQ(c.a, 255) << x << "," << y;
+            drawn += c.r + c.g + c.b > 0;
+        }
+    }
+    EXPECT_GT(drawn, 0) << "a blank screenshot";
+}
+
+TEST_F(TiledropTest, ScriptWithBadLinesExitsWithCodeTwoNamingEachLine) {
+    write("bad.txt", "wait 0.1\ntap 10 20\ntap ten 20\nwait\nquit\n");
     const RunResult r =
         runTiledrop({"--headless", "--data-dir", path("data"), "--input-script", path("bad.txt")});
-    EXPECT_NE(r.exitCode, 0);
+    EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find("bad.txt:3:"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("bad.txt:4:"), std::string::npos) << r.err;
 }
 
 TEST_F(TiledropTest, ScriptQuitsAndTakesAScreenshot) {

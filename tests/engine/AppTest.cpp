@@ -1,7 +1,10 @@
 #include "engine/App.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <algorithm>
+#include <csignal>
 #include <memory>
 #include <string>
 #include <vector>
@@ -336,6 +339,78 @@ TEST_F(AppTest, PauseAndQuitSaveThePreferences) {
     engine::installPrefs(nullptr);
     EXPECT_EQ(engine::Prefs(dir / "prefs.json").getInt("a"), 2);
     EXPECT_EQ(log_, (std::vector<std::string>{"P paused", "P resumed", "P quit", "P destroy"}));
+}
+
+// SIGINT and SIGTERM end either loop as the window's close button does: the
+// frame finishes, the objects hear the quit and the store is saved. The
+// window runs on SDL's dummy driver here, which the game itself refuses.
+TEST_F(AppTest, QuitSignalsEndTheRunAndSaveTheStore) {
+    struct Case {
+        const char* name;
+        bool headless;
+        int signal;
+    };
+    const Case kCases[] = {
+        {"headless, SIGTERM", true, SIGTERM},
+        {"headless, SIGINT", true, SIGINT},
+        {"window, SIGTERM", false, SIGTERM},
+        {"window, SIGINT", false, SIGINT},
+    };
+    // Raises the signal in its third frame.
+    struct Raiser : Component {
+        explicit Raiser(int s) : signal(s) {}
+        void onUpdate(float) override {
+            if (++updates == 3)
+                std::raise(signal);
+        }
+        int signal;
+        int updates = 0;
+    };
+    app_.reset();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        log_.clear();
+        enginetest::TempDir dir;
+        engine::Prefs prefs(dir / "prefs.json");
+        engine::installPrefs(&prefs);
+        engine::AppConfig config;
+        config.headless = c.headless;
+        config.quitOnSignals = true;
+        config.frames = 600;  // a safety net: the signal ends the run long before
+        {
+            App app(config);
+            ASSERT_TRUE(app.ok());
+            app.createObject("p").addComponent<Probe>("P");
+            app.createObject("r").addComponent<Raiser>(c.signal);
+            prefs.setInt("a", 7);
+            EXPECT_EQ(app.run(), 0);
+            // Seen in the next frame's input step, where a close click would be.
+            EXPECT_EQ(app.time().frameCount, 4);
+        }
+        engine::installPrefs(nullptr);
+        EXPECT_EQ(engine::Prefs(dir / "prefs.json").getInt("a"), 7);
+        EXPECT_EQ(std::count(log_.begin(), log_.end(), "P quit"), 1);
+        // The App gone, the signal has its default action again.
+        struct sigaction now {};
+        sigaction(c.signal, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_DFL);
+    }
+}
+
+// Only the game asks for a display; tests and headless runs draw off screen.
+TEST_F(AppTest, AWindowNobodyCanSeeIsRefused) {
+    app_.reset();
+    engine::AppConfig config;
+    config.requireDisplay = true;
+    {
+        App app(config);  // SDL's dummy driver, as every test runs
+        EXPECT_FALSE(app.ok());
+        EXPECT_EQ(app.startFailure(), App::StartFailure::NoDisplay);
+    }
+    config.headless = true;
+    App app(config);
+    EXPECT_TRUE(app.ok());
+    EXPECT_EQ(app.startFailure(), App::StartFailure::None);
 }
 
 TEST_F(AppTest, ScriptedInputPlaysAgainstGameTime) {

@@ -19,7 +19,7 @@ TEST(InputScriptTest, ParsesEveryCommand) {
         "key Left Shift\n"
         "screenshot out/shot#1.png  # a # inside a word stays\n"
         "quit");
-    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    ASSERT_TRUE(parsed.ok()) << parsed.errors.front().message;
     ASSERT_EQ(parsed.commands.size(), 9u);
     const auto& c = parsed.commands;
     EXPECT_EQ(c[0].kind, Kind::Wait);
@@ -72,10 +72,28 @@ TEST(InputScriptTest, BadLinesAreReportedWithTheirNumber) {
         SCOPED_TRACE(c.name);
         const auto parsed = engine::parseInputScript(c.script);
         EXPECT_FALSE(parsed.ok());
-        EXPECT_EQ(parsed.errorLine, c.line);
-        EXPECT_NE(parsed.error.find(c.message), std::string::npos) << parsed.error;
+        ASSERT_EQ(parsed.errors.size(), 1u);
+        EXPECT_EQ(parsed.errors[0].line, c.line);
+        EXPECT_NE(parsed.errors[0].message.find(c.message), std::string::npos)
+            << parsed.errors[0].message;
         EXPECT_TRUE(parsed.commands.empty());
     }
+}
+
+TEST(InputScriptTest, EveryBadLineIsReportedInOrder) {
+    const auto parsed = engine::parseInputScript(
+        "jump 1\n"
+        "wait 1\n"
+        "tap 10\n"
+        "\n"
+        "key\n"
+        "quit\n");
+    EXPECT_EQ(parsed.errors, (std::vector<engine::ScriptError>{
+                                 {1, "unknown command \"jump\""},
+                                 {3, "tap takes 2 numbers, got 1"},
+                                 {5, "key needs a key name"},
+                             }));
+    EXPECT_TRUE(parsed.commands.empty()) << "no half script is played";
 }
 
 TEST(InputScriptTest, EmptyScriptIsValid) {

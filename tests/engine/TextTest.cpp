@@ -82,20 +82,30 @@ TEST(Text, MissingCodepointsNamesWhatNoFontHas) {
     EXPECT_EQ(missing[0], U'\U0010FFFD');
 }
 
-// Visual order of a line: run texts from left to right.
-std::vector<std::string> visualRuns(const std::string& s, bool rtl) {
+// Visual order of every line: run texts from left to right, a line each;
+// with `markRtl`, runs shaped right to left start with "rtl:".
+std::vector<std::vector<std::string>> visualLines(const std::string& s, bool rtl,
+                                                  bool markRtl = true) {
     TextStyle style;
     style.rtl = rtl;
-    std::vector<std::string> out;
-    const TextLayout l = text().layout(s, style);
-    EXPECT_EQ(l.lines.size(), 1u);
-    float x = -1;
-    for (const TextRun& r : l.lines.at(0).runs) {
-        EXPECT_GE(r.x, x);  // runs come left to right
-        x = r.x;
-        out.push_back(r.utf8);
+    std::vector<std::vector<std::string>> out;
+    for (const TextLine& line : text().layout(s, style).lines) {
+        out.emplace_back();
+        float x = -1;
+        for (const TextRun& r : line.runs) {
+            EXPECT_GE(r.x, x);  // runs come left to right
+            x = r.x;
+            out.back().push_back((markRtl && r.rtl ? "rtl:" : "") + r.utf8);
+        }
     }
     return out;
+}
+
+// Visual order of a one-line text.
+std::vector<std::string> visualRuns(const std::string& s, bool rtl) {
+    auto lines = visualLines(s, rtl, false);
+    EXPECT_EQ(lines.size(), 1u);
+    return lines.empty() ? std::vector<std::string>{} : lines.front();
 }
 
 TEST(Text, BidiOrdersRunsLikeReaders) {
@@ -120,6 +130,33 @@ TEST(Text, BidiOrdersRunsLikeReaders) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(visualRuns(c.text, c.rtl), c.visual);
+    }
+}
+
+// In a left-to-right UI each paragraph reads in the direction of its first
+// letter, so an Arabic sentence keeps its "!" at its end, on the left; a
+// right-to-left UI sets every paragraph right to left.
+TEST(Text, ParagraphsTakeTheDirectionOfTheirFirstLetter) {
+    struct Case {
+        const char* name;
+        const char* text;
+        bool uiRtl;
+        std::vector<std::vector<std::string>> visual;  // "rtl:": shaped right to left
+    };
+    const Case kCases[] = {
+        {"arabic with a closing mark", "مرحبا!", false, {{"rtl:مرحبا!"}}},
+        // Digits and spaces are not letters: the paragraph is still Arabic.
+        {"arabic after digits and spaces",
+         "  12 مرحبا!",
+         false,
+         {{"rtl:مرحبا!", "rtl: ", "12", "rtl:  "}}},
+        {"latin then an arabic paragraph", "Hello!\nمرحبا!", false, {{"Hello!"}, {"rtl:مرحبا!"}}},
+        {"latin in a right-to-left UI", "Hello!", true, {{"rtl:!", "Hello"}}},
+        {"no letter at all", "12 !", false, {{"12 !"}}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(visualLines(c.text, c.uiRtl), c.visual);
     }
 }
 

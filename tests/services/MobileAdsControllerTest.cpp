@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "ServicesTestEnv.h"
+#include "services/AppOpenAdController.h"
+#include "services/InterstitialAdController.h"
+#include "services/RewardedAdController.h"
 #include "ui/Object.h"
 #include "ui/TextField.h"
 
@@ -24,6 +27,19 @@ protected:
 
     int initCalls() const {
         return static_cast<int>(std::count(ads.calls.begin(), ads.calls.end(), "initialize"));
+    }
+
+    // The controllers the start-up loads go to.
+    void createLoadingControllers() {
+        create<AppOpenAdController>("appopen");
+        create<InterstitialAdController>("interstitial");
+        create<RewardedAdController>("rewarded");
+    }
+    // Loads requested so far: app-open, interstitial, rewarded.
+    std::vector<int> loads() const {
+        return {ads.loadCount(sdk::FullScreenKind::AppOpen),
+                ads.loadCount(sdk::FullScreenKind::Interstitial),
+                ads.loadCount(sdk::FullScreenKind::Rewarded)};
     }
 
     MobileAdsController* controller = nullptr;
@@ -161,11 +177,17 @@ TEST_F(MobileAdsControllerTest, ResultReachesTheGameOnceWhateverTheOrder) {
     }
 }
 
-TEST_F(MobileAdsControllerTest, FailedEarlyStartStartsAgainWithoutASecondResult) {
-    consent.canRequest = true;
-    start();
+TEST_F(MobileAdsControllerTest, FailedEarlyStartStartsAgainAndLoadsWithoutASecondResult) {
+    createLoadingControllers();
+    consent.canRequest = true;  // consent settled in an earlier run
+    // As the start-up screen does: the start-up loads on the result.
+    controller->StartAds([this](AdsStartResult r) {
+        results.push_back(r);
+        MobileAdsController::LoadStartupAds();
+    });
     ads.completeInit(false);
     deliver();
+    EXPECT_EQ(loads(), (std::vector<int>{0, 0, 0})) << "the failed start loads nothing";
     consent.completeUpdate();
     deliver();
     EXPECT_EQ(initCalls(), 2);
@@ -173,6 +195,21 @@ TEST_F(MobileAdsControllerTest, FailedEarlyStartStartsAgainWithoutASecondResult)
     deliver();
     EXPECT_EQ(results, std::vector<AdsStartResult>{AdsStartResult::Failed});
     EXPECT_TRUE(MobileAdsController::IsAdsSdkStarted());
+    const std::vector<int> afterSuccess = loads();
+    EXPECT_EQ(afterSuccess[0], 1);
+    EXPECT_GT(afterSuccess[1], 0);
+    EXPECT_GT(afterSuccess[2], 0);
+}
+
+TEST_F(MobileAdsControllerTest, AStartThatSucceedsFirstLeavesTheLoadsToTheCaller) {
+    createLoadingControllers();
+    consent.canRequest = true;
+    start();
+    ads.completeInit(true);
+    consent.completeUpdate();
+    deliver();
+    EXPECT_EQ(results, std::vector<AdsStartResult>{AdsStartResult::Success});
+    EXPECT_EQ(loads(), (std::vector<int>{0, 0, 0}));
 }
 
 TEST_F(MobileAdsControllerTest, PrivacyOptionsChangeResendsSignals) {

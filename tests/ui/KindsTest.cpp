@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "support/UiDriver.h"
 #include "ui/Button.h"
+#include "ui/Graph.h"
+#include "ui/Image.h"
 #include "ui/Loader.h"
 #include "ui/MovieClip.h"
+#include "ui/PictureProvider.h"
 #include "ui/ProgressBar.h"
 #include "ui/Settings.h"
 #include "ui/TextField.h"
@@ -76,6 +82,99 @@ TEST(Kinds, MovieClipPlaysOnceOrLoopsAndReportsTheEnd) {
     ui.wait(2.0f);
     EXPECT_TRUE(clip->isPlaying());
     EXPECT_EQ(ends, 1);
+}
+
+// Grayed means out of play: the colour gone and a little dimmer, for flat
+// colours and pictures alike, whether the object, its parent or a fading
+// gray level asks for it.
+TEST(Kinds, GrayedIsDesaturatedAndSlightlyDimmed) {
+    support::UiDriver ui;
+    constexpr engine::Color kRed{220, 40, 40, 255};
+    ui::registerPictureProvider("GrayTest", [&](std::string_view) {
+        return std::optional<engine::Image>(engine::Image(8, 8, kRed));
+    });
+    auto background = ui::make<ui::Graph>();
+    background->setFillColor({255, 255, 255, 255});
+    place(ui, background, 720, 1280);
+
+    using Make = std::function<std::shared_ptr<ui::Object>()>;
+    const std::pair<const char*, Make> kinds[] = {
+        {"graph",
+         [&] {
+             auto g = ui::make<ui::Graph>();
+             g->setFillColor(kRed);
+             return g;
+         }},
+        {"image",
+         [] {
+             auto i = ui::make<ui::Image>();
+             i->setUrl("ui://GrayTest/red");
+             return i;
+         }},
+        {"loader",
+         [] {
+             auto l = ui::make<ui::Loader>();
+             l->setFill(ui::LoaderFill::Fill);
+             l->setUrl("ui://GrayTest/red");
+             return l;
+         }},
+    };
+    struct Look {
+        const char* name;
+        std::function<void(ui::Object&, ui::Component& parent)> set;
+        float gray;  // how grey it must look
+    };
+    const Look looks[] = {
+        {"in colour", [](ui::Object&, ui::Component&) {}, 0},
+        {"grayed", [](ui::Object& o, ui::Component&) { o.setGrayed(true); }, 1},
+        {"parent grayed", [](ui::Object&, ui::Component& p) { p.setGrayed(true); }, 1},
+        {"half way", [](ui::Object& o, ui::Component&) { o.setGrayLevel(0.5f); }, 0.5f},
+    };
+    const float luma = 0.299f * kRed.r + 0.587f * kRed.g + 0.114f * kRed.b;
+    const auto shotFile = std::filesystem::path(TILEDROP_BINARY_DIR) / "ui-grayed-kinds.png";
+    float x = 0;
+    struct Probe {
+        std::string name;
+        float gray;
+        int x, y;
+    };
+    std::vector<Probe> probes;
+    for (const auto& [kind, make] : kinds) {
+        float y = 100;
+        for (const Look& look : looks) {
+            auto parent = ui::make<ui::Component>();
+            parent->setPosition(x + 40, y);
+            place(ui, parent);
+            auto object = make();
+            object->setSize(100, 100);
+            parent->addChild(object);
+            look.set(*object, *parent);
+            probes.push_back({std::string(kind) + ", " + look.name, look.gray,
+                              static_cast<int>(x + 90), static_cast<int>(y + 50)});
+            y += 150;
+        }
+        x += 220;
+    }
+    ASSERT_TRUE(ui.saveScreenshot(shotFile));
+    const engine::Image shot = engine::Image::loadPng(shotFile);
+    ASSERT_FALSE(shot.empty());
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(p.name);
+        const engine::Color c = shot.pixel(p.x, p.y);
+        if (p.gray == 0) {
+            EXPECT_EQ(c, kRed);
+        } else if (p.gray == 1) {
+            EXPECT_NEAR(c.r, c.g, 1) << "no colour left";
+            EXPECT_NEAR(c.g, c.b, 1);
+            EXPECT_GT(c.r, luma * 0.75f) << "dimmed only slightly";
+            EXPECT_LT(c.r, luma * 0.95f) << "but dimmed";
+        } else {
+            EXPECT_GT(c.r, c.g) << "some colour left";
+            EXPECT_LT(c.r, kRed.r);
+            EXPECT_GT(c.g, kRed.g);
+        }
+    }
+    ui::registerPictureProvider("GrayTest", nullptr);
 }
 
 TEST(Kinds, LoaderPlacesItsPictureByFillMode) {

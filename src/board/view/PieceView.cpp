@@ -61,22 +61,14 @@ float tanDegrees(float degrees) {
     return std::tan(degrees * 0.017453292f);
 }
 
-engine::Color lerp(engine::Color from, engine::Color to, float p) {
-    auto mix = [p](std::uint8_t a, std::uint8_t b) {
-        return static_cast<std::uint8_t>(
-            std::lround(static_cast<float>(a) + (static_cast<float>(b) - a) * p));
-    };
-    return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
-}
-
-template <typename T>
-void tintTo(T& image, engine::Color to) {
-    const engine::Color from = image.color();
+// Fades the object's gray level from where it is to `to` in 0.3 s.
+void grayTo(ui::Object& object, float to) {
+    const float from = object.grayLevel();
     ui::tweens()
         .to(0.f, 1.f, 0.3f)
-        .setTarget(image)
-        .onUpdate([img = &image, from, to](const ui::TweenValue& v) {
-            img->setColor(lerp(from, to, std::clamp(v.x, 0.0f, 1.0f)));
+        .setTarget(object)
+        .onUpdate([obj = &object, from, to](const ui::TweenValue& v) {
+            obj->setGrayLevel(from + (to - from) * std::clamp(v.x, 0.0f, 1.0f));
         });
 }
 
@@ -583,13 +575,14 @@ void PieceView::onGreyed() {
     ShapePiece* p = piece();
     if (!p || disposed_)
         return;
-    const std::uint8_t g = p->greyed() ? 128 : 255;
-    const engine::Color to{g, g, g, 255};
-    // Earlier tints run on; the one started last ends last and stays.
+    // Greyed is desaturated, not darkened: a darker red would still look
+    // like a piece to drag. Earlier fades run on; the one started last ends
+    // last and stays.
+    const float to = p->greyed() ? 1.0f : 0.0f;
     for (ui::Loader* cell : cells_)
-        tintTo(*cell, to);
+        grayTo(*cell, to);
     if (gemIcon_)
-        tintTo(*gemIcon_, to);
+        grayTo(*gemIcon_, to);
 }
 
 void PieceView::onShown() {

@@ -3,7 +3,7 @@
 //
 // Built from the piece's shape component (its cell loaders), it shows the
 // block pictures of the piece's colour under the player's skin, the gem cell,
-// shadows, the would-clear marks, the greyed tint and the rotate ring, and it
+// shadows, the would-clear marks, the greyed look and the rotate ring, and it
 // follows the piece's position and scale. A touch lifts the piece (it grows
 // to full size and settles 240 units above the finger), moves drag it, the
 // release sends it gliding back to its home unless the drop handler disposed

@@ -26,6 +26,7 @@ void ActivityManager::RefreshTick() {
     auto& game = TileDropGame::Instance().get<GameModel>();
     auto& tasks = TileDropGame::Instance().get<DailyTaskModel>();
     auto& taskSystem = TileDropGame::Instance().get<DailyTaskSystem>();
+    taskSystem.CorrectFutureResets();  // the same rule for a clock moved back as its own check
     const std::int64_t now = TimeUtil::NowMs();
     if (game.activityEndTime.get() < now) {
         engine::logInfo("adventure", "adventure ", game.activityId.get(), " expired");

@@ -48,6 +48,30 @@ void fillRounds(DailyChallengeInfo& day, const DailyChallengeData& row) {
     day.scoreChallengeRound = {row.scoreRoundId, false, 0};
 }
 
+// The calendar date a stored day or month instant stands for. The game keys
+// a date by its local midnight in the device's zone, so in that zone the
+// answer is exact. An instant keyed in another zone (before a zone change,
+// or in a file from before one) lies up to a day off this zone's midnights;
+// its date is then the UTC date 13 h 45 min later, the one date whose
+// midnight the instant can be in every zone from UTC-10:15 (Hawaii) to
+// UTC+13:45 (the Chatham Islands in summer).
+constexpr std::int64_t kForeignMidnightShiftMs = (13 * 60 + 45) * 60'000LL;
+
+engine::CivilTime dateOfKey(std::int64_t key) {
+    engine::CivilTime local = engine::toLocalCivil(key);
+    if (DailyChallengeModel::LocalMidnight(local.year, local.month, local.day) == key)
+        return local;
+    return engine::toUtcCivil(key + kForeignMidnightShiftMs);
+}
+
+// The key of the instant's date in the device's zone; 0 (none) stays 0.
+std::int64_t rekey(std::int64_t key) {
+    if (key <= 0)
+        return key;
+    engine::CivilTime date = dateOfKey(key);
+    return DailyChallengeModel::LocalMidnight(date.year, date.month, date.day);
+}
+
 // The challenge row with `id`, else row 1 (the wrap target); nullptr when
 // the table has neither.
 const DailyChallengeData* rowOrFirst(int id) {
@@ -98,19 +122,68 @@ void DailyChallengeModel::init() {
     calendarYear = today.year;
     calendarMonth = today.month;
 
+    // The game may have been closed in another zone.
+    rekeyToZone();
     rollOverMonths();
 }
 
+void DailyChallengeModel::catchUp() {
+    followZone();
+    rollOverMonths();
+}
+
+void DailyChallengeModel::followZone() {
+    // Cheap enough for every lookup: the zone's name, and whether the newest
+    // day and the latest month still fall on this zone's midnights (the
+    // system's zone may change under the same name).
+    const auto& list = challenges.get();
+    const bool fits = keyZone_ == engine::localTimeZone() &&
+                      rekey(lastMonthStart.get()) == lastMonthStart.get() &&
+                      (list.empty() || rekey(list.back().time) == list.back().time);
+    if (!fits)
+        rekeyToZone();
+}
+
+void DailyChallengeModel::rekeyToZone() {
+    keyZone_ = engine::localTimeZone();
+    bool moved = false;
+    for (auto& day : days()) {
+        const std::int64_t key = rekey(day.time);
+        moved = moved || key != day.time;
+        day.time = key;
+    }
+    if (moved) {
+        engine::logInfo(kTag, "days re-keyed to the midnights of time zone '", keyZone_, "'");
+        challenges.notify();
+    }
+    lastMonthStart.set(rekey(lastMonthStart.get()));
+    firstPlayDay.set(rekey(firstPlayDay.get()));
+    currentTime_ = rekey(currentTime_);
+    selectedDay = rekey(selectedDay);
+}
+
 void DailyChallengeModel::rollOverMonths() {
-    engine::CivilTime now = engine::toLocalCivil(TimeUtil::NowMs());
-    const int current = monthIndex(now.year, now.month);
-    const bool never = lastMonthStart.get() == 0;
-    const int stored = monthIndexOf(lastMonthStart.get());
-    if (!never && stored == current)
-        return;
+    const std::int64_t now = TimeUtil::NowMs();
+    engine::CivilTime today = engine::toLocalCivil(now);
+    const int current = monthIndex(today.year, today.month);
+    int cursor = current;
+    if (lastMonthStart.get() != 0) {
+        if (TimeUtil::IsClockFarBehind(now, lastMonthStart.get())) {
+            // Set right after running far ahead: months go on from this one.
+            engine::logWarn(kTag,
+                            "the clock is more than 30 days behind the latest month's start; "
+                            "the calendar now follows the clock");
+        } else {
+            // A month that has started never starts again: with the clock
+            // back in an earlier month nothing runs until it is passed again.
+            cursor = monthIndexOf(lastMonthStart.get());
+            if (cursor >= current)
+                return;
+        }
+    }
     // The stored month is passed again: it generates nothing new but still
     // steps the badge, so consecutive months get badges two apart.
-    for (int cursor = never ? current : stored; cursor <= current; ++cursor) {
+    for (; cursor <= current; ++cursor) {
         const int year = cursor / 12;
         const int month = cursor % 12 + 1;
         monthBadgeId.set(BadgeTable::Instance().NextBadgeId(monthBadgeId.get()));
@@ -127,6 +200,7 @@ void DailyChallengeModel::generateMonth(int year, int month) {
     for (const auto& day : challenges.get())
         existing.insert(day.time);
     int next = lastChallengeId.get();
+    bool added = false;
     const int dayCount = DaysInMonth(year, month);
     for (int d = 1; d <= dayCount; ++d) {
         const std::int64_t key = LocalMidnight(year, month, d);
@@ -144,39 +218,20 @@ void DailyChallengeModel::generateMonth(int year, int month) {
         fillRounds(day, *row);
         days().push_back(std::move(day));
         existing.insert(key);
+        added = true;
     }
     lastChallengeId.set(next);
-    challenges.notify();
-}
-
-bool DailyChallengeModel::generateMissingMonthOf(std::int64_t dayStart) {
-    if (dayStart <= 0)
-        return false;
-    const int wanted = monthIndexOf(dayStart);
-    const int first = monthIndexOf(firstPlayDay.get());
-    const int current = monthIndexOf(TimeUtil::NowMs());
-    if (wanted < first || wanted > current)
-        return false;
-    if (lastMonthStart.get() == 0 || wanted > monthIndexOf(lastMonthStart.get())) {
-        // The game ran on past a month's end: do now what the next start would.
-        rollOverMonths();
-    } else {
-        generateMonth(wanted / 12, wanted % 12 + 1);
-    }
-    return true;
+    if (added)
+        challenges.notify();
 }
 
 DailyChallengeInfo* DailyChallengeModel::FindChallengeAt(std::int64_t dayStart) {
-    auto find = [&]() -> DailyChallengeInfo* {
-        for (auto& day : days())
-            if (day.time == dayStart)
-                return &day;
+    catchUp();
+    if (dayStart <= 0)
         return nullptr;
-    };
-    if (DailyChallengeInfo* day = find())
-        return day;
-    if (generateMissingMonthOf(dayStart))
-        return find();
+    for (auto& day : days())
+        if (day.time == dayStart)
+            return &day;
     return nullptr;
 }
 
@@ -192,13 +247,14 @@ DailyChallengeInfo DailyChallengeModel::GetTodayChallenge() {
 
 bool DailyChallengeModel::SetCurrentChallenge(std::int64_t dayTime) {
     currentTime_ = 0;
-    if (dayTime <= 0 || !FindChallengeAt(dayTime))
+    if (!FindChallengeAt(dayTime))
         return false;
     currentTime_ = dayTime;
     return true;
 }
 
 DailyChallengeInfo* DailyChallengeModel::currentChallenge() {
+    followZone();
     if (currentTime_ <= 0)
         return nullptr;
     for (auto& day : days())
@@ -209,18 +265,8 @@ DailyChallengeInfo* DailyChallengeModel::currentChallenge() {
 
 std::map<std::int64_t, DailyChallengeInfo> DailyChallengeModel::GetMonthChallenges(int year,
                                                                                    int month) {
+    catchUp();
     const int dayCount = DaysInMonth(year, month);
-    // A month the game has reached but whose days are missing is generated first.
-    for (int d = 1; d <= dayCount; ++d) {
-        const std::int64_t key = LocalMidnight(year, month, d);
-        const auto& list = challenges.get();
-        bool found = std::any_of(list.begin(), list.end(),
-                                 [&](const DailyChallengeInfo& day) { return day.time == key; });
-        if (!found) {
-            generateMissingMonthOf(key);
-            break;
-        }
-    }
     const std::int64_t start = LocalMidnight(year, month, 1);
     engine::CivilTime last{};
     last.year = year;
@@ -296,7 +342,9 @@ std::vector<TrophiesHistoryInfo> DailyChallengeModel::GetYearTrophies(int year) 
 }
 
 void DailyChallengeModel::AddPointsAt(std::int64_t dayStart, int points) {
-    engine::CivilTime t = engine::toLocalCivil(dayStart);
+    // By the day's date: a day instant held from before a zone change still
+    // counts in its own month.
+    engine::CivilTime t = dateOfKey(dayStart);
     AddMonthPoints(t.year, t.month, points);
 }
 

@@ -2,10 +2,18 @@
 // DailyChallengeModel: everything the Challenge mode remembers.
 //
 // One DailyChallengeInfo per local calendar day, generated a month at a time
-// from the challenge table when the model loads; the trophy history, one
-// entry per month with its badge; the player's hints; and the run-time
-// values through which the calendar hands a day to the Challenge screen.
-// Callers that change a day in place call SaveChallenges afterwards.
+// from the challenge table when the model loads (and when a month begins
+// while the game runs); the trophy history, one entry per month with its
+// badge; the player's hints; and the run-time values through which the
+// calendar hands a day to the Challenge screen. Callers that change a day in
+// place call SaveChallenges afterwards.
+//
+// A day is one calendar date. Its `time` (and every other stored day or
+// month instant) is the local midnight of that date in the zone the device
+// is in now: after a zone change the model re-keys them to the new zone's
+// midnights before it answers, so a zone change adds no day and no month and
+// every day keeps its rounds and points. A month starts once: a clock moved
+// back never runs a month's roll-over again.
 
 #include <cstdint>
 #include <map>
@@ -57,11 +65,12 @@ public:
 
     // Today's day, else a blank record (time 0).
     DailyChallengeInfo GetTodayChallenge();
-    // The day with that local midnight. A day missing from a month the game
-    // has reached (the game ran past a month's end, or the time zone changed)
-    // gets its month generated first. Else a blank record with time 0.
+    // The day with that local midnight, else a blank record with time 0. A
+    // lookup only finds: for a day that is not there it generates and writes
+    // nothing. (Every lookup first starts a month that has begun since the
+    // last one, as the next start of the game would.)
     DailyChallengeInfo GetChallengeAt(std::int64_t dayStart);
-    // The stored day itself, after the same generation; nullptr when none.
+    // The stored day itself; nullptr when none.
     DailyChallengeInfo* FindChallengeAt(std::int64_t dayStart);
 
     std::map<std::int64_t, DailyChallengeInfo> GetMonthChallenges(int year, int month);
@@ -87,15 +96,24 @@ public:
     static std::vector<const char*> StorageKeys();
 
 private:
+    // Brings the stored instants to the device's zone and the calendar to
+    // the clock's month; what every public day operation does first.
+    void catchUp();
+    // Re-keys the days, months and run-time day instants when the zone
+    // differs from the one they were keyed in.
+    void followZone();
+    void rekeyToZone();
+    // Starts every month from the latest one started up to the clock's, the
+    // latest one passed again. Nothing when the clock is in that month or
+    // behind it; a clock more than 30 days behind its start (set right after
+    // running far ahead) starts the clock's month instead, with a warning.
     void rollOverMonths();
     void generateMonth(int year, int month);
-    // Generates the month of `dayStart` when it lies between the first
-    // month played and this month; false when it does not.
-    bool generateMissingMonthOf(std::int64_t dayStart);
     std::vector<DailyChallengeInfo>& days() { return challenges.edit(); }
 
     IStorage& storage_;
     std::int64_t currentTime_ = 0;
+    std::string keyZone_;  // the zone the instants were last keyed in
     arch::Lifetime life_;  // last
 };
 

@@ -36,12 +36,21 @@ void DailyTaskSystem::init() {
 
 void DailyTaskSystem::CorrectFutureResets() {
     const std::int64_t now = TimeUtil::NowMs();
-    if (tasks_.nextDailyReset.get() - now > TimeUtil::kDayMs) {
-        engine::logWarn(kTag, "next daily reset was more than a day ahead; recomputed");
+    // A period runs from one period before its next reset; a reset already
+    // due is no period ahead of the clock.
+    auto farBehind = [now](std::int64_t next, std::int64_t period) {
+        return next > now && TimeUtil::IsClockFarBehind(now, next - period);
+    };
+    if (farBehind(tasks_.nextDailyReset.get(), TimeUtil::kDayMs)) {
+        engine::logWarn(kTag,
+                        "the clock is more than 30 days behind the day's start; "
+                        "the next daily reset now follows the clock");
         tasks_.nextDailyReset.set(TimeUtil::StartOfTomorrowMs(TimeKind::Utc));
     }
-    if (tasks_.nextWeeklyReset.get() - now > kWeekMs) {
-        engine::logWarn(kTag, "next weekly reset was more than a week ahead; recomputed");
+    if (farBehind(tasks_.nextWeeklyReset.get(), kWeekMs)) {
+        engine::logWarn(kTag,
+                        "the clock is more than 30 days behind the week's start; "
+                        "the next weekly reset now follows the clock");
         tasks_.nextWeeklyReset.set(TimeUtil::StartOfNextWeekMs(TimeKind::Utc));
     }
 }
@@ -163,9 +172,9 @@ int DailyTaskSystem::ClaimTaskPoints(int slotNumber, int taskId) {
 }
 
 std::vector<ItemInfo> DailyTaskSystem::ClaimPrizeStage(int stage) {
-    // Stages are claimed one at a time, in order; an earlier or already
-    // claimed stage pays nothing again.
-    if (stage <= tasks_.lastClaimedStage.get())
+    // Stages are claimed one at a time, in order: a claimed stage pays
+    // nothing again, and a later one waits for the stages before it.
+    if (std::int64_t{stage} != std::int64_t{tasks_.lastClaimedStage.get()} + 1)
         return {};
     const WeeklyPrizeDetail* detail =
         WeeklyPrizeTable::Instance().GetStage(tasks_.weeklyPrizeId.get(), stage);

@@ -5,7 +5,9 @@
 // Resets: a new day at every UTC midnight, a new week every Monday 00:00 UTC,
 // checked once a second on the UI timer (due when now is at or past the
 // stored instant). Each reset writes its next instant before it announces
-// itself, so a second check in the same second finds nothing due.
+// itself, so a second check in the same second finds nothing due. A period
+// that has started never starts again: a clock moved back keeps the stored
+// instants, and nothing resets until the clock passes them again.
 // All state lives in DailyTaskModel; main thread only.
 
 #include <vector>
@@ -46,8 +48,12 @@ public:
     // Claims every reached stage in order; items merged by id.
     std::vector<ItemInfo> ClaimReachedStages();
 
-    // A stored reset instant more than one period ahead of now (the clock was
-    // moved back) is recomputed from now, so the resets cannot freeze.
+    // A clock more than 30 days behind the start of the running day or week
+    // (it had been wrong far ahead and was set right) moves that next reset
+    // to the one due from now, once, with a warning, so the resets cannot
+    // freeze for months. Nothing is reset by it: the tasks, the week's points
+    // and its prize stay. A clock less far behind changes nothing. Called by
+    // every check that reads the clock for these resets.
     void CorrectFutureResets();
 
 private:

@@ -443,7 +443,7 @@ TEST_F(PieceViewTest, LooksFollowColourSkinGemAndMarks) {
     copy->setPosition({100, 100, 0});
     ui_.wait(0.5f);
     EXPECT_EQ(shown.position(), (engine::Vec2{100, 100}));
-    EXPECT_EQ(viewOf(*copy).cellViews()[0]->color(), (engine::Color{128, 128, 128, 255}));
+    EXPECT_FLOAT_EQ(viewOf(*copy).cellViews()[0]->grayLevel(), 1);
     copy->DisposePiece();
 }
 
@@ -495,8 +495,7 @@ TEST_F(PieceViewTest, TrayOfThreeOnScreen) {
     }
     tray.pieces()[2]->SetGreyed(true);
     ui_.wait(0.4f);
-    EXPECT_EQ(PieceView::of(*tray.pieces()[2])->cellViews()[0]->color(),
-              (engine::Color{128, 128, 128, 255}));
+    EXPECT_FLOAT_EQ(PieceView::of(*tray.pieces()[2])->cellViews()[0]->grayLevel(), 1);
 
     // Dragging the first piece over the board draws it on top at full size.
     ui_.press({140, 1100});

@@ -82,5 +82,39 @@ TEST_F(ActivityManagerTest, RefreshTickRunsTheDueChecksInOrderAndStrictly) {
     EXPECT_EQ(game().activityId.get(), 2);
 }
 
+TEST_F(ActivityManagerTest, TheTickerRestartsNothingAfterTheClockMovedBack) {
+    struct Case {
+        const char* name;
+        std::int64_t backMs;
+        bool followsTheClock;  // the next resets move to those due from the earlier time
+    };
+    const Case cases[] = {
+        {"back 1 hour", 3'600'000, false},
+        {"back 2 days", 2 * TimeUtil::kDayMs, false},
+        {"back 40 days", 40 * TimeUtil::kDayMs, true},
+    };
+    auto& manager = app_->createObject("ticker").addComponent<ActivityManager>();
+    const std::int64_t monday = utcMs(2026, 3, 16, 0, 30);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clock_.setMs(monday);
+        manager.RefreshTick();  // the Monday's day and week start
+        const std::int64_t daily = tasks().nextDailyReset.get();
+        const std::int64_t weekly = tasks().nextWeeklyReset.get();
+        seen_.clear();
+        clock_.setMs(monday - c.backMs);
+        for (int i = 0; i < 3; ++i)
+            manager.RefreshTick();
+        EXPECT_EQ(seen_, std::vector<std::string>{});
+        if (c.followsTheClock) {
+            EXPECT_EQ(tasks().nextDailyReset.get(), TimeUtil::StartOfTomorrowMs(TimeKind::Utc));
+            EXPECT_EQ(tasks().nextWeeklyReset.get(), TimeUtil::StartOfNextWeekMs(TimeKind::Utc));
+        } else {
+            EXPECT_EQ(tasks().nextDailyReset.get(), daily);
+            EXPECT_EQ(tasks().nextWeeklyReset.get(), weekly);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace data::test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "ProgressTestEnv.h"
@@ -8,34 +9,6 @@
 
 namespace data::test {
 namespace {
-
-// 40 challenge rows of 3 clear, 3 collect and 1 score round, round ids
-// derived from the row id so a day's rows can be told apart.
-std::string challengeRows(int count) {
-    std::string json = "[";
-    for (int id = 1; id <= count; ++id) {
-        const int base = id * 10;
-        json += (id > 1 ? "," : "");
-        json += "{\"id\":" + std::to_string(id) + ",\"clearRoundIds\":[" +
-                std::to_string(base + 1) + "," + std::to_string(base + 2) + "," +
-                std::to_string(base + 3) + "],\"collectRoundIds\":[" + std::to_string(base + 4) +
-                "," + std::to_string(base + 5) + "," + std::to_string(base + 6) +
-                "],\"scoreRoundId\":" + std::to_string(base + 7) + "}";
-    }
-    return json + "]";
-}
-
-std::string badgeRows(int count) {
-    std::string json = "[";
-    for (int id = 1; id <= count; ++id) {
-        const std::string n = std::to_string(id);
-        json += (id > 1 ? "," : "");
-        json += "{\"id\":" + n + ",\"defaultBadgeRes\":\"plain" + n + "\",\"goldBadgeRes\":\"gold" +
-                n + "\",\"silverBadgeRes\":\"silver" + n + "\",\"bronzeBadgeRes\":\"bronze" + n +
-                "\"}";
-    }
-    return json + "]";
-}
 
 class DailyChallengeModelTest : public ProgressTest {
 protected:
@@ -225,14 +198,23 @@ TEST_F(DailyChallengeModelTest, BadgePictureFollowsTheGradeAndMonthPointsAreCapp
     EXPECT_EQ(model().GetYearTrophies(2024).size(), 0u);
 }
 
-TEST_F(DailyChallengeModelTest, DaysNeverGeneratedAreBlank) {
+TEST_F(DailyChallengeModelTest, DaysNeverGeneratedAreBlankAndWriteNothing) {
     clock_.setMs(localMs(2026, 3, 15, 9));
     start();
+    int saves = 0;
+    arch::Connection counting = model().challenges.observe([&](const auto&) { ++saves; });
+    const int lastId = model().lastChallengeId.get();
     EXPECT_EQ(model().GetChallengeAt(localMs(2025, 6, 1)).time, 0) << "before the first play";
     EXPECT_EQ(model().GetChallengeAt(localMs(2026, 4, 1)).time, 0) << "a future month";
-    EXPECT_EQ(model().GetChallengeAt(localMs(2026, 3, 15, 1)).time, 0) << "not a midnight";
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(model().GetChallengeAt(localMs(2026, 3, 15, 1)).time, 0) << "not a midnight";
+    EXPECT_EQ(model().GetChallengeAt(0).time, 0);
+    EXPECT_FALSE(model().SetCurrentChallenge(localMs(2026, 3, 20, 12)));
     EXPECT_TRUE(model().GetMonthChallenges(2026, 5).empty());
     EXPECT_EQ(model().GetMonthGrade(2026, 5), TrophyGrade::None);
+    EXPECT_EQ(saves, 0) << "a lookup that finds nothing saves nothing";
+    EXPECT_EQ(model().lastChallengeId.get(), lastId);
+    EXPECT_EQ(model().challenges.get().size(), 31u);
 }
 
 TEST_F(DailyChallengeModelTest, AGameRunningPastTheMonthEndGetsTheNewMonth) {
@@ -259,6 +241,77 @@ TEST_F(DailyChallengeModelTest, ATimeZoneChangeGetsDaysForTheNewZone) {
     DailyChallengeInfo today = model().GetTodayChallenge();
     EXPECT_EQ(today.time, localMs(2026, 3, 15));
     EXPECT_GT(today.challengeId, 0);
+}
+
+struct ZoneCase {
+    const char* name;
+    const char* from;
+    const char* to;
+    std::int64_t at;           // when the day is won and the zone changes
+    int wonMonth, wonDay;      // the won day's date, in `from` (2026)
+    int todayMonth, todayDay;  // today's date in `to`
+    std::size_t days;          // in the list after the change
+    std::size_t months;        // in the trophy history after the change
+};
+
+TEST_F(DailyChallengeModelTest, AZoneChangeKeepsEveryDayAndItsPoints) {
+    const ZoneCase cases[] = {
+        {"Berlin to New York", "Europe/Berlin", "America/New_York", utcMs(2026, 3, 15, 12), 3, 15,
+         3, 15, 31, 1},
+        {"Berlin to Tokyo", "Europe/Berlin", "Asia/Tokyo", utcMs(2026, 3, 15, 12), 3, 15, 3, 15, 31,
+         1},
+        {"west across the month end: back in March", "Europe/Berlin", "America/New_York",
+         utcMs(2026, 3, 31, 23), 4, 1, 3, 31, 61, 2},
+        {"east across the month end: April has begun", "America/New_York", "Europe/Berlin",
+         utcMs(2026, 4, 1, 1), 3, 31, 4, 1, 61, 2},
+        {"16 hours west across the month end", "Asia/Tokyo", "America/Los_Angeles",
+         utcMs(2026, 4, 1, 1), 4, 1, 3, 31, 61, 2},
+        {"16 hours east across the month end", "America/Los_Angeles", "Asia/Tokyo",
+         utcMs(2026, 4, 1, 1), 3, 31, 4, 1, 61, 2},
+    };
+    for (const auto& c : cases) {
+        for (const bool restart : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (restart ? ", then a restart" : ", while running"));
+            engine::setLocalTimeZone(c.from);
+            prefs_.removeAll();
+            clock_.setMs(c.at - 10 * TimeUtil::kDayMs);
+            start();
+            clock_.setMs(c.at);
+            for (int round = 0; round < 7; ++round)
+                ASSERT_TRUE(winTodayRound());
+            model().currentChallenge()->SyncShownPoints();  // as the calendar does once shown
+            model().SaveChallenges();
+
+            engine::setLocalTimeZone(c.to);
+            if (restart) {
+                stop();
+                start();
+            }
+            for (const char* zone : {c.to, c.from}) {  // and back again
+                SCOPED_TRACE(zone);
+                engine::setLocalTimeZone(zone);
+                DailyChallengeInfo today = model().GetTodayChallenge();
+                EXPECT_EQ(today.time, zone == c.to ? localMs(2026, c.todayMonth, c.todayDay)
+                                                   : TimeUtil::StartOfTodayMs(TimeKind::Local));
+                EXPECT_GT(today.challengeId, 0);
+                const std::int64_t won = localMs(2026, c.wonMonth, c.wonDay);
+                EXPECT_EQ(model().GetChallengeAt(won).points, 7);
+                EXPECT_EQ(model().GetMonthPoints(2026, c.wonMonth), 7);
+                EXPECT_EQ(model().challenges.get().size(), c.days);
+                EXPECT_EQ(model().trophyHistory.get().size(), c.months);
+                std::set<std::int64_t> keys;
+                int notMidnight = 0;
+                for (const auto& day : model().challenges.get()) {
+                    engine::CivilTime t = engine::toLocalCivil(day.time);
+                    notMidnight += t.hour != 0 || t.minute != 0 ? 1 : 0;
+                    keys.insert(day.time);
+                }
+                EXPECT_EQ(notMidnight, 0) << "every day is keyed by a local midnight";
+                EXPECT_EQ(keys.size(), c.days) << "no date twice";
+            }
+            stop();
+        }
+    }
 }
 
 TEST_F(DailyChallengeModelTest, DaysAcrossADaylightSavingChangeAreLocalMidnights) {

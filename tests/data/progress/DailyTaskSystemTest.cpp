@@ -248,7 +248,11 @@ TEST_F(DailyTaskSystemTest, PrizeStagesAreClaimedInOrderOnceEach) {
     EXPECT_TRUE(taskSystem_->ClaimPrizeStage(1).empty()) << "too few points";
     EXPECT_EQ(tasks_->lastClaimedStage.get(), 0);
 
-    tasks_->weeklyPoints.set(20);
+    tasks_->weeklyPoints.set(60);
+    EXPECT_TRUE(taskSystem_->ClaimPrizeStage(3).empty()) << "stages 1 and 2 come first";
+    EXPECT_TRUE(taskSystem_->ClaimPrizeStage(2).empty());
+    EXPECT_EQ(tasks_->lastClaimedStage.get(), 0);
+
     auto first = taskSystem_->ClaimPrizeStage(1);
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0].id, 1);
@@ -257,6 +261,8 @@ TEST_F(DailyTaskSystemTest, PrizeStagesAreClaimedInOrderOnceEach) {
     EXPECT_TRUE(taskSystem_->ClaimPrizeStage(1).empty()) << "a stage pays once";
     EXPECT_EQ(game_->rotateCount.get(), rotateAfterFirst);
     EXPECT_EQ(tasks_->lastClaimedStage.get(), 1);
+    EXPECT_EQ(taskSystem_->ClaimPrizeStage(2).size(), 1u) << "then the next one";
+    EXPECT_EQ(tasks_->lastClaimedStage.get(), 2);
 }
 
 TEST_F(DailyTaskSystemTest, ReachedStagesAreClaimedTogetherAndMerged) {
@@ -354,21 +360,6 @@ TEST_F(DailyTaskSystemTest, ResetsRunOnceEachInAnyZone) {
         EXPECT_GT(tasks_->nextWeeklyReset.get(), c.moveTo);
         stop();
     }
-}
-
-TEST_F(DailyTaskSystemTest, AClockMovedBackDoesNotFreezeTheResets) {
-    clock_.setMs(utcMs(2026, 3, 20, 12));
-    start();
-    EXPECT_EQ(tasks_->nextDailyReset.get(), utcMs(2026, 3, 21));
-    clock_.setMs(utcMs(2026, 3, 10, 12));  // ten days back
-    announced_.clear();
-    taskSystem_->CheckResets();
-    EXPECT_EQ(tasks_->nextDailyReset.get(), utcMs(2026, 3, 11));
-    EXPECT_EQ(tasks_->nextWeeklyReset.get(), utcMs(2026, 3, 16));
-    EXPECT_TRUE(announced_.empty()) << "recomputed, not reset";
-    clock_.setMs(utcMs(2026, 3, 11, 0, 0, 1));
-    taskSystem_->CheckResets();
-    EXPECT_EQ(announced_, (std::vector<std::string>{"day"}));
 }
 
 TEST_F(DailyTaskSystemTest, TaskStateSurvivesARestart) {

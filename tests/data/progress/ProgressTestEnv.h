@@ -4,6 +4,7 @@
 // (rebuild every member over the same store) to check persistence.
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "arch/EventBus.h"
 #include "data/GameModel.h"
 #include "data/PreferenceStorage.h"
+#include "data/TimeUtil.h"
 #include "data/progress/ActivitySystem.h"
 #include "data/progress/DailyChallengeModel.h"
 #include "data/progress/DailyTaskModel.h"
@@ -18,6 +20,14 @@
 #include "data/progress/TaskEvents.h"
 #include "engine/Clock.h"
 #include "ui/TimerService.h"
+
+namespace data {
+// Readable failure messages for task slots.
+inline void PrintTo(const DailyTaskInfo& info, std::ostream* os) {
+    *os << "{task " << info.taskId << ", value " << info.value << ", status "
+        << static_cast<int>(info.taskStatus) << ", slot " << info.taskSn << "}";
+}
+}  // namespace data
 
 namespace data::test {
 
@@ -38,6 +48,34 @@ inline std::int64_t utcMs(int y, int mo, int d, int h = 0, int mi = 0, int s = 0
 // Unix ms of a local date and time in the current zone.
 inline std::int64_t localMs(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
     return engine::fromLocalCivil(civil(y, mo, d, h, mi, s));
+}
+
+// `count` challenge rows of 3 clear, 3 collect and 1 score round, round ids
+// derived from the row id so a day's rows can be told apart.
+inline std::string challengeRows(int count) {
+    std::string json = "[";
+    for (int id = 1; id <= count; ++id) {
+        const int base = id * 10;
+        json += (id > 1 ? "," : "");
+        json += "{\"id\":" + std::to_string(id) + ",\"clearRoundIds\":[" +
+                std::to_string(base + 1) + "," + std::to_string(base + 2) + "," +
+                std::to_string(base + 3) + "],\"collectRoundIds\":[" + std::to_string(base + 4) +
+                "," + std::to_string(base + 5) + "," + std::to_string(base + 6) +
+                "],\"scoreRoundId\":" + std::to_string(base + 7) + "}";
+    }
+    return json + "]";
+}
+
+inline std::string badgeRows(int count) {
+    std::string json = "[";
+    for (int id = 1; id <= count; ++id) {
+        const std::string n = std::to_string(id);
+        json += (id > 1 ? "," : "");
+        json += "{\"id\":" + n + ",\"defaultBadgeRes\":\"plain" + n + "\",\"goldBadgeRes\":\"gold" +
+                n + "\",\"silverBadgeRes\":\"silver" + n + "\",\"bronzeBadgeRes\":\"bronze" + n +
+                "\"}";
+    }
+    return json + "]";
 }
 
 class ProgressTest : public DataTest {
@@ -77,6 +115,20 @@ protected:
         tasks_.reset();
         game_.reset();
         storage_.reset();
+    }
+    // Wins the next open round of today's Challenge day, as the Challenge
+    // play screen does; false when today has no day or no open round.
+    bool winTodayRound() {
+        if (!challenge_->SetCurrentChallenge(TimeUtil::StartOfTodayMs(TimeKind::Local)))
+            return false;
+        DailyChallengeInfo* day = challenge_->currentChallenge();
+        if (day->NextKind() < 0)
+            return false;
+        const auto kind = static_cast<RoundKind>(day->NextKind());
+        day->CompleteRound(kind, day->NextRound(kind));
+        challenge_->SaveChallenges();
+        challenge_->AddPointsAt(day->time, 1);
+        return true;
     }
     // Moves the clock and lets the one-second timers run once.
     void advanceSeconds(double seconds) {
