@@ -269,9 +269,12 @@ TEST_F(TiledropTest, PlaysInAWindowOnAVirtualDisplay) {
                  "--log-level", "debug", "--window", "450x975", "--data-dir", path("data"),
                  "--input-script", path("window.txt")},
                 {"SDL_VIDEODRIVER",  // SDL picks the display, as for a player
-                 "LSAN_OPTIONS=fast_unwind_on_malloc=0:suppressions=" +
-                     (fs::path(TILEDROP_SOURCE_RES).parent_path() / "tests/app/system-leaks.supp")
-                         .string()});
+                 // Memory errors are caught here as everywhere, leaks only by
+                 // the headless runs: the system's GL driver and D-Bus keep
+                 // memory until exit, and telling theirs apart needs slow
+                 // unwinding, which deadlocks in the GL driver's shader compiler
+                 // as soon as a screen draws pictures.
+                 "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1", "LSAN_OPTIONS"});
     ASSERT_TRUE(child.started());
     EXPECT_EQ(child.finish(std::chrono::seconds(120)), 0) << child.err();
     EXPECT_NE(child.err().find("app: video driver x11"), std::string::npos) << child.err();
