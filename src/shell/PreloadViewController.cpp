@@ -255,6 +255,8 @@ void PreloadViewController::ShowConnectionDialog() {
         connectionDialog = keepWindow(ui::make<ConnectionRequiredDialog>());
         connectionDialog->onHidden = [this] { RetryConnectionGate(); };
     }
+    if (!connectionDialog->isShowing())
+        engine::logInfo(kTag, "connection dialog shown");
     connectionDialog->show();
 }
 
