@@ -1,8 +1,8 @@
 #pragma once
 // A fixture for the start-up screen: the shell's fixture with scripted
-// platform clients, the service components of the first scene, the six
-// scenes (empty) and a driver that answers every platform request at once,
-// as the case says.
+// platform clients (support::ScriptedPlatform), the service components of the
+// first scene, the six scenes (empty) and a driver that answers every
+// platform request at once, as the case says.
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,8 @@
 #include "ShellTestEnv.h"
 #include "board/Tile.h"
 #include "board/view/PieceView.h"
-#include "engine/Prefs.h"
-#include "sdk/Platform.h"
 #include "sdk/ScriptedAds.h"
-#include "sdk/ScriptedClients.h"
-#include "sdk/ScriptedConsent.h"
+#include "support/ScriptedPlatform.h"
 #include "services/AdsConfig.h"
 #include "services/AnalyticsService.h"
 #include "services/AppOpenAdController.h"
@@ -32,7 +29,7 @@
 
 namespace shell::test {
 
-class StartupTest : public ShellTest {
+class StartupTest : public ShellTest, public support::ScriptedPlatform {
 public:
     // How each kind of platform request is answered.
     struct Answers {
@@ -51,15 +48,6 @@ public:
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        sdk::installAds(&ads);
-        sdk::installConsent(&consent);
-        sdk::installAnalytics(&analytics);
-        sdk::installRemoteConfig(&remote);
-        sdk::installMessaging(&messaging);
-        sdk::installNotificationPermission(&permission);
-        sdk::installAppUpdate(&store);
-        sdk::installReview(&store);
-        sdk::installDefaultPrefs(&platformPrefs);
         resetServices();
         for (const char* name : {scenes::kStartup, scenes::kHome, scenes::kAdventureMap,
                                  scenes::kAdventurePlay, scenes::kClassicPlay,
@@ -77,15 +65,6 @@ protected:
         board::PieceView::setDragModeSource({});
         sdk::scripted::deliver();
         resetServices();
-        sdk::installAds(nullptr);
-        sdk::installConsent(nullptr);
-        sdk::installAnalytics(nullptr);
-        sdk::installRemoteConfig(nullptr);
-        sdk::installMessaging(nullptr);
-        sdk::installNotificationPermission(nullptr);
-        sdk::installAppUpdate(nullptr);
-        sdk::installReview(nullptr);
-        sdk::installDefaultPrefs(nullptr);
     }
 
     static void resetServices() {
@@ -172,15 +151,6 @@ protected:
         return !left() && screen->connectionDialog && screen->connectionDialog->isShowing();
     }
     bool appOpenShown() const { return appOpenAd_ && appOpenAd_->shows > 0; }
-
-    sdk::ScriptedAdsSdk ads;
-    engine::Prefs platformPrefs;
-    sdk::ScriptedConsentSdk consent{platformPrefs};
-    sdk::ScriptedAnalyticsClient analytics;
-    sdk::ScriptedRemoteConfigClient remote;
-    sdk::ScriptedMessaging messaging;
-    sdk::ScriptedNotificationPermission permission;
-    sdk::ScriptedAppStore store;
 
     PreloadViewController* screen = nullptr;  // gone once the scene changes
     services::AppOpenAdController* appOpen = nullptr;
