@@ -10,6 +10,8 @@ namespace app {
 void fillClassRegistry() {
     auto& rows = shell::ClassRegistry::Instance();
     rows.clear();
+    // Each screen's issue adds its classes at their place in the start-up
+    // order; only an address registered twice makes the order matter.
     rows.add<board::BoardView>(board::kBoardUrl);
     rows.add<shell::FlyingRewardIcon>(shell::FlyingRewardIcon::kUrl);
 }
