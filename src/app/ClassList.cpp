@@ -11,6 +11,8 @@ namespace app {
 void fillClassRegistry() {
     auto& rows = shell::ClassRegistry::Instance();
     rows.clear();
+    // Each layer adds its classes at their place in the start-up order; only
+    // an address registered twice makes the order matter.
     rows.add<board::BoardView>(board::kBoardUrl);
     play::addPlayClasses(rows);
     rows.add<shell::FlyingRewardIcon>(shell::FlyingRewardIcon::kUrl);
