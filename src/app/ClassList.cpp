@@ -4,6 +4,8 @@
 #include "board/view/BoardView.h"
 #include "shell/ClassRegistry.h"
 #include "shell/FlyingRewardIcon.h"
+#include "shell/RewardPreviewPopup.h"
+#include "shell/StateLabel.h"
 
 namespace app {
 
@@ -11,7 +13,9 @@ void fillClassRegistry() {
     auto& rows = shell::ClassRegistry::Instance();
     rows.clear();
     rows.add<board::BoardView>(board::kBoardUrl);
+    rows.add<shell::StateLabel>(shell::StateLabel::kUrl);
     rows.add<shell::FlyingRewardIcon>(shell::FlyingRewardIcon::kUrl);
+    rows.add<shell::RewardPreviewPopup>(shell::RewardPreviewPopup::kUrl);
 }
 
 }  // namespace app
