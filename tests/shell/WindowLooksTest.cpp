@@ -120,6 +120,13 @@ protected:
         w->show();
         return w;
     }
+    // With an effect in its viewer.
+    static std::shared_ptr<ui::Component> showDebugPanel(support::UiDriver&) {
+        auto w = ui::make<DebugPanel>();
+        w->show();
+        w->ShowNextModel();
+        return w;
+    }
     static std::shared_ptr<ui::Component> showLanguages(support::UiDriver&) {
         auto w = ui::make<LanguageWindow>();
         w->ShowLanguages();
@@ -190,7 +197,7 @@ TEST_F(WindowLooksTest, Feedback) {
     lookInEveryLanguage({"feedback", showWindow<FeedbackWindow>});
 }
 TEST_F(WindowLooksTest, DebugPanelInEnglish) {
-    look({"debug", showWindow<DebugPanel>}, "English", true);
+    look({"debug", showDebugPanel}, "English", true);
 }
 TEST_F(WindowLooksTest, RewardPreview) {
     lookInEveryLanguage({"reward-preview", showRewardPreview});
