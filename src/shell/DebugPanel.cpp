@@ -102,11 +102,8 @@ std::optional<std::vector<std::chrono::milliseconds>> DebugPanel::ParsePattern(
 }
 
 void DebugPanel::onInit() {
-    if (!internal::setContentFrom(*this, kUrl))
+    if (!internal::initFullScreenModal(*this, kUrl, [this] { FadeWindow::onInit(); }))
         return;
-    FadeWindow::onInit();
-    makeFullScreen();
-    setModal(true);
     ui::Component& content = *contentPane();
 
     using sdk::ImpactStyle;
@@ -212,7 +209,8 @@ void DebugPanel::toggleTestAdventure() {
     if (row->items.empty())
         return;
     m.currentRoundId.set(row->GetRoundAt(1));
-    m.activityEndTime.set(data::TimeUtil::NowMs() + static_cast<std::int64_t>(row->duration) * 1000);
+    m.activityEndTime.set(data::TimeUtil::NowMs() +
+                          static_cast<std::int64_t>(row->duration) * 1000);
     m.adventureCompletePending.set(0);
     arch::bus().send(data::StartNewActivityEvent{m.activityId.get()});
 }

@@ -51,7 +51,8 @@ public:
     // A vibration pattern typed as waits and on-times in ms between commas
     // (spaces are dropped): none when any piece is not a whole number from 0
     // to 10,000, or the text is empty.
-    static std::optional<std::vector<std::chrono::milliseconds>> ParsePattern(std::string_view text);
+    static std::optional<std::vector<std::chrono::milliseconds>> ParsePattern(
+        std::string_view text);
 
 protected:
     void onInit() override;

@@ -45,10 +45,10 @@ protected:
     void onDispose() override;
 
 private:
-    ui::Loader* icon_ = nullptr;       // "rewardIcon"
-    ui::TextField* text_ = nullptr;    // "rewardText"
-    ui::List* items_ = nullptr;        // "items"
-    ui::Image* arrow_ = nullptr;       // "arrow"
+    ui::Loader* icon_ = nullptr;     // "rewardIcon"
+    ui::TextField* text_ = nullptr;  // "rewardText"
+    ui::List* items_ = nullptr;      // "items"
+    ui::Image* arrow_ = nullptr;     // "arrow"
 };
 
 }  // namespace shell

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordingRestarter.h"
 #include "ShellTestEnv.h"
 #include "board/AudioManager.h"
 #include "board/view/EffectInstance.h"
@@ -31,17 +32,10 @@ namespace {
 using std::chrono::milliseconds;
 using Kind = sdk::RecordingHaptics::Kind;
 
-class CountingRestarter final : public IAppRestarter {
-public:
-    void RestartApp() override { ++restarts; }
-    int restarts = 0;
-};
-
 class DebugPanelTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        previousRestarter_ = AppRestarter::SetRestarter(&restarter);
         panel = ui::make<DebugPanel>();
         panel->show();
         wait(0.35);
@@ -49,7 +43,6 @@ protected:
     }
     void TearDown() override {
         panel->dispose();
-        AppRestarter::SetRestarter(previousRestarter_);
         ShellTest::TearDown();
     }
     void run(const std::string& command) {
@@ -65,13 +58,12 @@ protected:
         auto* text = toast ? toast->find<ui::TextField>(UIHelper::kToastText) : nullptr;
         return text && toast->parent() ? text->text() : "";
     }
-    data::DailyTaskModel& tasks() { return data::TileDropGame::Instance().get<data::DailyTaskModel>(); }
+    data::DailyTaskModel& tasks() {
+        return data::TileDropGame::Instance().get<data::DailyTaskModel>();
+    }
 
     std::shared_ptr<DebugPanel> panel;
-    CountingRestarter restarter;
-
-private:
-    IAppRestarter* previousRestarter_ = nullptr;
+    RecordingRestarter restarter;
 };
 
 TEST_F(DebugPanelTest, CommandsActOnTheModelsAtOnce) {
@@ -83,16 +75,19 @@ TEST_F(DebugPanelTest, CommandsActOnTheModelsAtOnce) {
     };
     const std::int64_t now = data::TimeUtil::NowMs();
     const Case kCases[] = {
-        {"addItems", [&] { m.rotateCount.set(2); m.swapCount.set(0); m.superShapeCount.set(7); },
+        {"addItems",
+         [&] {
+             m.rotateCount.set(2);
+             m.swapCount.set(0);
+             m.superShapeCount.set(7);
+         },
          [&] {
              EXPECT_EQ(m.rotateCount.get(), 102);
              EXPECT_EQ(m.swapCount.get(), 100);
              EXPECT_EQ(m.superShapeCount.get(), 107);
          }},
         {"clearItems", [] {},
-         [&] {
-             EXPECT_EQ(m.rotateCount.get() + m.swapCount.get() + m.superShapeCount.get(), 0);
-         }},
+         [&] { EXPECT_EQ(m.rotateCount.get() + m.swapCount.get() + m.superShapeCount.get(), 0); }},
         {"signInAgain", [] {},
          [&] {
              // A day before the tap, which came a frame or two after `now`.
@@ -101,7 +96,11 @@ TEST_F(DebugPanelTest, CommandsActOnTheModelsAtOnce) {
              EXPECT_LE(dayBefore, data::TimeUtil::NowMs());
          }},
         {"activeDays", [&] { m.activeDays.set(1); }, [&] { EXPECT_EQ(m.activeDays.get(), 5); }},
-        {"rateAgain", [&] { m.ratingStars.set(4); m.ratingPromptPending.set(0); },
+        {"rateAgain",
+         [&] {
+             m.ratingStars.set(4);
+             m.ratingPromptPending.set(0);
+         },
          [&] {
              EXPECT_EQ(m.ratingStars.get(), 0);
              EXPECT_EQ(m.ratingPromptPending.get(), 1);
@@ -115,7 +114,12 @@ TEST_F(DebugPanelTest, CommandsActOnTheModelsAtOnce) {
              for (auto* slot : {&tasks().taskSlot1, &tasks().taskSlot2, &tasks().taskSlot3})
                  EXPECT_EQ(slot->get().taskStatus, data::TaskStatus::RewardAvailable);
          }},
-        {"resetSkins", [&] { m.skinPoints.set(10); m.skinId.set(4); m.ownedSkins.set({1, 3, 4}); },
+        {"resetSkins",
+         [&] {
+             m.skinPoints.set(10);
+             m.skinId.set(4);
+             m.ownedSkins.set({1, 3, 4});
+         },
          [&] {
              EXPECT_EQ(m.skinPoints.get(), 2010);
              EXPECT_EQ(m.skinId.get(), 1);
@@ -123,7 +127,10 @@ TEST_F(DebugPanelTest, CommandsActOnTheModelsAtOnce) {
          }},
         {"resetSpins", [&] { m.spinsToday.set(3); }, [&] { EXPECT_EQ(m.spinsToday.get(), 0); }},
         {"adventureInvite",
-         [&] { m.adventureInviteAllowed.set(0); m.adventureRoundsStarted.set(9); },
+         [&] {
+             m.adventureInviteAllowed.set(0);
+             m.adventureRoundsStarted.set(9);
+         },
          [&] {
              EXPECT_EQ(m.adventureInviteAllowed.get(), 1);
              EXPECT_EQ(m.adventureRoundsStarted.get(), 0);
@@ -225,14 +232,18 @@ TEST_F(DebugPanelTest, VibrationFieldsPlayOnlyWholeNumbersInRange) {
     const Case kCases[] = {
         {DebugPanel::kPatternField, "vibratePattern", "0,50,50,50",
          pattern({milliseconds(0), milliseconds(50), milliseconds(50), milliseconds(50)})},
-        {DebugPanel::kPatternField, "vibratePattern", "0, 100", pattern({milliseconds(0), milliseconds(100)})},
+        {DebugPanel::kPatternField, "vibratePattern", "0, 100",
+         pattern({milliseconds(0), milliseconds(100)})},
         {DebugPanel::kPatternField, "vibratePattern", "a,5", {}},
         {DebugPanel::kPatternField, "vibratePattern", "", {}},
         {DebugPanel::kPatternField, "vibratePattern", "-5", {}},
         {DebugPanel::kPatternField, "vibratePattern", "0,10001", {}},
         {DebugPanel::kPatternField, "vibratePattern", "5,,5", {}},
         {DebugPanel::kDurationField, "vibrate", "50", {{Kind::Vibrate, {milliseconds(50)}, 0}}},
-        {DebugPanel::kDurationField, "vibrate", "10000", {{Kind::Vibrate, {milliseconds(10000)}, 0}}},
+        {DebugPanel::kDurationField,
+         "vibrate",
+         "10000",
+         {{Kind::Vibrate, {milliseconds(10000)}, 0}}},
         {DebugPanel::kDurationField, "vibrate", "10001", {}},
         {DebugPanel::kDurationField, "vibrate", "-1", {}},
         {DebugPanel::kDurationField, "vibrate", "fifty", {}},

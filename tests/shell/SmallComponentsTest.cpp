@@ -28,8 +28,8 @@ protected:
         ui::registerClass<RewardPreviewPopup>(RewardPreviewPopup::kUrl);
     }
     std::shared_ptr<RewardPreviewPopup> makePopup() {
-        auto popup =
-            std::dynamic_pointer_cast<RewardPreviewPopup>(ui::createObject(RewardPreviewPopup::kUrl));
+        auto popup = std::dynamic_pointer_cast<RewardPreviewPopup>(
+            ui::createObject(RewardPreviewPopup::kUrl));
         EXPECT_NE(popup, nullptr) << ui::lastBuildError();
         return popup;
     }
@@ -72,9 +72,10 @@ TEST_F(SmallComponentsTest, StateLabelShowsThePageAndOnlyActiveIsWhite) {
 TEST_F(SmallComponentsTest, PreviewRowsFollowTheItemsAndAnEmptyListLeavesNone) {
     auto popup = makePopup();
     ASSERT_TRUE(popup);
-    popup->SetPreviewItems({{1, "a", 2, "ui://Art/item_rotate"}, {5, "b", 150, "ui://Art/item_skinpoint"}});
-    EXPECT_EQ(rows(*popup),
-              (std::vector<std::string>{"ui://Art/item_rotate x2", "ui://Art/item_skinpoint x150"}));
+    popup->SetPreviewItems(
+        {{1, "a", 2, "ui://Art/item_rotate"}, {5, "b", 150, "ui://Art/item_skinpoint"}});
+    EXPECT_EQ(rows(*popup), (std::vector<std::string>{"ui://Art/item_rotate x2",
+                                                      "ui://Art/item_skinpoint x150"}));
     ui::Object* old = popup->find<ui::List>("items")->itemAt(0);
     auto watched = old->weak_from_this();
 

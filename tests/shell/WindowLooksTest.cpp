@@ -26,15 +26,15 @@
 #include "shell/RewardPreviewPopup.h"
 #include "shell/SettingsWindow.h"
 #include "shell/StateLabel.h"
-#include "ui/Root.h"
-#include "ui/art/PictureAddress.h"
 #include "support/UiDriver.h"
 #include "ui/Component.h"
 #include "ui/Factory.h"
 #include "ui/Label.h"
+#include "ui/Root.h"
 #include "ui/Settings.h"
 #include "ui/TextField.h"
 #include "ui/Window.h"
+#include "ui/art/PictureAddress.h"
 
 namespace shell::test {
 namespace {

@@ -19,6 +19,16 @@ bool setContentFrom(ui::Window& window, std::string_view url) {
     return true;
 }
 
+bool initFullScreenModal(ui::Window& window, std::string_view url,
+                         const std::function<void()>& baseInit) {
+    if (!setContentFrom(window, url))
+        return false;
+    baseInit();
+    window.makeFullScreen();
+    window.setModal(true);
+    return true;
+}
+
 bool findChildren(const std::function<void()>& find) {
     try {
         find();
