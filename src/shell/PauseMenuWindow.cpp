@@ -30,6 +30,8 @@ void PauseMenuWindow::onInit() {
 }
 
 void PauseMenuWindow::hideAndRun(WindowCallback<>& action) {
+    if (isHiding())
+        return;  // a second tap while the menu goes
     hide();
     action();
 }
