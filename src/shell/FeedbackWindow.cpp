@@ -1,7 +1,5 @@
 #include "shell/FeedbackWindow.h"
 
-#include "data/GameModel.h"
-#include "data/TileDropGame.h"
 #include "shell/WindowNames.h"
 #include "shell/internal/WindowContent.h"
 #include "ui/Button.h"
@@ -19,8 +17,7 @@ void FeedbackWindow::onInit() {
                                             {"body/text", "feedback_text"},
                                             {kSendPath, "button_submit"}});
         auto* comment = content.child<ui::TextInput>(kCommentPath);
-        comment->setPlaceholder(
-            data::TileDropGame::Instance().gameModel().GetMessage("feedback_hint"));
+        comment->setPlaceholder(internal::message("feedback_hint"));
         // Typing starts at the side the UI's language is read from.
         if (ui::settings().rightToLeft)
             comment->setAlign(engine::TextAlign::Right);

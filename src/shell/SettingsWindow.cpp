@@ -86,9 +86,7 @@ void SettingsWindow::onInit() {
                    : moreGamesAddressPrefix + engine::device().productName();
     });
     if (auto* privacy = content.find<ui::Button>(kPrivacyPath)) {
-        internal::findChildren([&] {
-            internal::setMessageTexts(content, {{kPrivacyPath, "settings_privacy"}});
-        });
+        privacy->setTitle(internal::message("settings_privacy"));
         auto* ads = services::MobileAdsController::Instance();
         const bool required = ads && ads->IsPrivacyOptionsRequired();
         // A package with the controller lays itself out for either case.
@@ -108,7 +106,7 @@ void SettingsWindow::wireLink(ui::Component& content, const char* path, const ch
     auto* link = content.find<ui::Button>(path);
     if (!link)
         return;
-    internal::findChildren([&] { internal::setMessageTexts(content, {{path, messageId}}); });
+    link->setTitle(internal::message(messageId));
     link->onClick(lifetime(), [address = std::move(address)] { openAddress(address()); });
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace ui {
@@ -28,6 +29,9 @@ bool initFullScreenModal(ui::Window& window, std::string_view url,
 // logged with the component's address and the path, and gives false; the
 // window then stays without the controls found after it.
 bool findChildren(const std::function<void()>& find);
+
+// The message `messageId` of the message table, in the current language.
+std::string message(const char* messageId);
 
 // A text of the window from the message table, in the current language.
 struct MessageText {
