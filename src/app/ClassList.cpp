@@ -5,6 +5,8 @@
 #include "play/PlayClasses.h"
 #include "shell/ClassRegistry.h"
 #include "shell/FlyingRewardIcon.h"
+#include "shell/RewardPreviewPopup.h"
+#include "shell/StateLabel.h"
 
 namespace app {
 
@@ -14,8 +16,10 @@ void fillClassRegistry() {
     // Each layer adds its classes at their place in the start-up order; only
     // an address registered twice makes the order matter.
     rows.add<board::BoardView>(board::kBoardUrl);
+    rows.add<shell::StateLabel>(shell::StateLabel::kUrl);
     play::addPlayClasses(rows);
     rows.add<shell::FlyingRewardIcon>(shell::FlyingRewardIcon::kUrl);
+    rows.add<shell::RewardPreviewPopup>(shell::RewardPreviewPopup::kUrl);
 }
 
 }  // namespace app

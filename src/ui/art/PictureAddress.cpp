@@ -63,6 +63,7 @@ constexpr std::array kFixed = {
     FixedName{"icon_quit", Kind::Icon, int(Icon::Quit)},
     FixedName{"icon_restart", Kind::Icon, int(Icon::Restart)},
     FixedName{"shine", Kind::Shine, 0},
+    FixedName{"bubble_arrow", Kind::BubbleArrow, 0},
 };
 
 constexpr std::array<std::string_view, 4> kBadgeGrades = {"default", "gold", "silver", "bronze"};

@@ -32,6 +32,8 @@
 //                          play, ad, album, hint, offline, sound, music,
 //                          vibration, language, quit, restart.
 //   shine                  the soft rays behind a lone reward, 192 x 192.
+//   bubble_arrow           a speech bubble's white pointer, tip down, 48 x 30;
+//                          packages tint it to their bubble.
 //   wheel, wheel_pointer   the spin wheel's eight sectors and its pointer.
 //   illust<i>              adventure illustration i (any id >= 1), 480 x 480.
 //   illust<i>_p<k>         piece k (1-9, row by row) of its 3 x 3 grid.
@@ -138,6 +140,7 @@ struct Picture {
         Badge,              // a = month, b = BadgeGrade
         SkinPreview,        // a = skin id
         Shine,
+        BubbleArrow,
     };
     Kind kind = Kind::NeutralBlock;
     int a = 0;

@@ -453,6 +453,12 @@ engine::Image drawShine() {
     return c.toImage();
 }
 
+engine::Image drawBubbleArrow() {
+    Canvas c(kBubbleArrowWidth, kBubbleArrowHeight);
+    c.fill(polygon({{0, 0}, {48, 0}, {24, 30}}), kWhite);
+    return c.toImage();
+}
+
 engine::Image drawWheelPointer() {
     Canvas c(kWheelPointerWidth, kWheelPointerHeight);
     const Shape pin = unite(circle(36, 32, 26), polygon({{14, 44}, {58, 44}, {36, 90}}));
