@@ -56,6 +56,8 @@ constexpr std::array kFixed = {
     FixedName{"icon_album", Kind::Icon, int(Icon::Album)},
     FixedName{"icon_hint", Kind::Icon, int(Icon::Hint)},
     FixedName{"icon_offline", Kind::Icon, int(Icon::Offline)},
+    FixedName{"icon_spin", Kind::Icon, int(Icon::Spin)},
+    FixedName{"icon_skins", Kind::Icon, int(Icon::Skins)},
     FixedName{"shine", Kind::Shine, 0},
 };
 
