@@ -307,10 +307,13 @@ engine::Routine LuckySpinWindow::claimReward(bool doubled) {
         case data::ItemKind::Rotate:
         case data::ItemKind::Swap:
         case data::ItemKind::SuperShape:
-        case data::ItemKind::SkinPoint:
-            if (auto to = flyTarget_.lock())
-                target = to->localToRoot({to->width() * 0.5f, to->height() * 0.5f});
+        case data::ItemKind::SkinPoint: {
+            const auto to = flyTarget_.lock();
+            if (!to)
+                co_return;  // granted; there is nowhere to fly
+            target = to->localToRoot({to->width() * 0.5f, to->height() * 0.5f});
             break;
+        }
         case data::ItemKind::SpinPoint:
             target = prizeImage_->localToRoot({0, 0});
             targetSize = prizeImage_->size();

@@ -256,6 +256,19 @@ TEST_F(LuckySpinTest, TakingThePrizeGrantsItOnceAndFliesIt) {
     EXPECT_EQ(model().swapCount.get(), before + 2);
 }
 
+TEST_F(LuckySpinTest, WithoutATargetThePrizeIsOnlyGranted) {
+    window->Open(nullptr);
+    wait(0.4);
+    nextDrawIs(6);
+    window->spin();
+    wait(kSpinSec);
+    const int before = model().swapCount.get();
+    window->OnClaimClicked();
+    EXPECT_EQ(model().swapCount.get(), before + 2);
+    wait(0.2);
+    EXPECT_EQ(flyingCopies(urlOf(2)), 0);
+}
+
 TEST_F(LuckySpinTest, TheDoubledClaimWaitsForThePaidAd) {
     spinOnto(6);
     const int before = model().swapCount.get();

@@ -63,7 +63,7 @@ protected:
         engine::installRenderer(nullptr);
     }
 
-    // Every visible text of `c` fits its field: a line its width, wrapped
+    // Every visible text of `c` has a text, and it fits its field: a line its width, wrapped
     // lines its height (a single line's height is the font's, taller than
     // its letters in some scripts, and a field may sit tight round them).
     void expectTextsFit(const ui::Component& c, const std::string& path = "") {
@@ -74,6 +74,7 @@ protected:
             if (auto* t = dynamic_cast<const ui::TextField*>(child.get())) {
                 const engine::Vec2 size = t->textSize();
                 const std::string what = lang + " " + at + ": '" + t->text() + "'";
+                EXPECT_FALSE(t->text().empty()) << what << " shows no text";
                 if (t->isShrinkToFit()) {
                     EXPECT_GE(t->drawScale(), 0.7f) << what << " shrinks too far to read";
                 } else {
