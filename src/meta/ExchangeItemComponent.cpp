@@ -4,7 +4,7 @@
 #include "data/MessageFormat.h"
 #include "data/TileDropGame.h"
 #include "meta/SkinExchangeEntry.h"
-#include "meta/internal/WindowContent.h"
+#include "meta/internal/Packages.h"
 #include "ui/Button.h"
 #include "ui/Controller.h"
 #include "ui/TextField.h"

@@ -6,7 +6,7 @@
 #include "data/MessageFormat.h"
 #include "data/TileDropGame.h"
 #include "data/tables/ItemTable.h"
-#include "meta/internal/WindowContent.h"
+#include "meta/internal/Packages.h"
 #include "ui/Button.h"
 #include "ui/Loader.h"
 #include "ui/TextField.h"

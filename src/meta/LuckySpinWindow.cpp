@@ -11,7 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "meta/internal/WindowContent.h"
+#include "meta/internal/Packages.h"
 #include "random/Weighted.h"
 #include "shell/RewardedOffer.h"
 #include "shell/UIHelper.h"

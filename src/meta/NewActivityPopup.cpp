@@ -9,7 +9,7 @@
 #include "data/tables/IllustrationTable.h"
 #include "engine/App.h"
 #include "engine/Engine.h"
-#include "meta/internal/WindowContent.h"
+#include "meta/internal/Packages.h"
 #include "shell/SceneNames.h"
 #include "ui/Button.h"
 #include "ui/Loader.h"

@@ -1,7 +1,7 @@
 #include "meta/RewardItemIcon.h"
 
 #include "data/MessageFormat.h"
-#include "meta/internal/WindowContent.h"
+#include "meta/internal/Packages.h"
 #include "ui/Factory.h"
 #include "ui/Image.h"
 #include "ui/Loader.h"

@@ -1,7 +1,7 @@
 #include "meta/SignInDayCell.h"
 
 #include "data/MessageFormat.h"
-#include "meta/internal/WindowContent.h"
+#include "meta/internal/Packages.h"
 #include "ui/Controller.h"
 #include "ui/TextField.h"
 

@@ -4,9 +4,8 @@
 #include "data/MessageFormat.h"
 #include "data/TileDropGame.h"
 #include "data/TimeUtil.h"
-#include "data/tables/ItemTable.h"
 #include "meta/SignInDayCell.h"
-#include "meta/internal/WindowContent.h"
+#include "meta/internal/Packages.h"
 #include "shell/RewardedOffer.h"
 #include "shell/UIHelper.h"
 #include "ui/Button.h"
@@ -33,23 +32,6 @@ arch::Observable<int>* stockOf(data::GameModel& m, data::ItemKind kind) {
 }
 
 }  // namespace
-
-const std::vector<SignInReward>& SignInReward::RewardTable() {
-    static const std::vector<SignInReward> table = [] {
-        using data::ItemKind;
-        std::vector<SignInReward> days = {
-            {1, 2, ItemKind::Rotate, {}}, {2, 2, ItemKind::Swap, {}},
-            {1, 2, ItemKind::Rotate, {}}, {2, 2, ItemKind::Swap, {}},
-            {1, 2, ItemKind::Rotate, {}}, {2, 2, ItemKind::Swap, {}},
-            {3, 6, ItemKind::SuperShape, {}},
-        };
-        for (auto& d : days)
-            if (const data::ItemData* row = data::ItemTable::Instance().GetById(d.itemId))
-                d.icon = row->url;
-        return days;
-    }();
-    return table;
-}
 
 data::GameModel& SignInWindow::model() const {
     return data::TileDropGame::Instance().gameModel();

@@ -10,7 +10,7 @@
 #include "data/tables/SkinExchangeTable.h"
 #include "meta/ExchangeItemComponent.h"
 #include "meta/SkinPointsInfoWindow.h"
-#include "meta/internal/WindowContent.h"
+#include "meta/internal/Packages.h"
 #include "services/AnalyticsService.h"
 #include "shell/RewardedOffer.h"
 #include "ui/Button.h"

@@ -2,7 +2,7 @@
 
 #include "data/GameModel.h"
 #include "data/TileDropGame.h"
-#include "meta/internal/WindowContent.h"
+#include "meta/internal/Packages.h"
 #include "ui/Button.h"
 #include "ui/TextField.h"
 

@@ -1,4 +1,4 @@
-#include "meta/internal/WindowContent.h"
+#include "meta/internal/Packages.h"
 
 #include <string>
 

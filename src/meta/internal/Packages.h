@@ -1,5 +1,6 @@
 #pragma once
-// The content pane of a meta window, built from its package item.
+// What the meta screens share about their package items: the count format,
+// building a window's content pane, and finding a controller for sure.
 
 #include <memory>
 #include <string_view>
