@@ -3,6 +3,7 @@
 #include "board/view/BoardPackage.h"
 #include "board/view/BoardView.h"
 #include "play/PlayClasses.h"
+#include "meta/MetaClasses.h"
 #include "shell/ClassRegistry.h"
 #include "shell/FlyingRewardIcon.h"
 #include "shell/RewardPreviewPopup.h"
@@ -20,6 +21,7 @@ void fillClassRegistry() {
     play::addPlayClasses(rows);
     rows.add<shell::FlyingRewardIcon>(shell::FlyingRewardIcon::kUrl);
     rows.add<shell::RewardPreviewPopup>(shell::RewardPreviewPopup::kUrl);
+    meta::addClassRows(rows);
 }
 
 }  // namespace app

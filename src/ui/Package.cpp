@@ -51,6 +51,7 @@ const Fields kText = {
     {"valign", Type::Enum, false, {"top", "middle", "bottom"}},
     {"singleLine", Type::Bool},
     {"autoSize", Type::Bool},
+    {"shrink", Type::Bool},
     {"outline", Type::Number},
     {"outlineColor", Type::Color},
     {"lineSpacing", Type::Number},

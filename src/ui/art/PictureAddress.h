@@ -30,7 +30,7 @@
 //   button_<colour>        flat rounded buttons: green, blue, orange, grey.
 //   icon_<name>            small icons: close, settings, home, lock, check,
 //                          play, ad, album, hint, offline, sound, music,
-//                          vibration, language, quit, restart.
+//                          vibration, language, quit, restart, spin, skins.
 //   shine                  the soft rays behind a lone reward, 192 x 192.
 //   bubble_arrow           a speech bubble's white pointer, tip down, 48 x 30;
 //                          packages tint it to their bubble.
@@ -103,9 +103,11 @@ enum class Icon {
     Vibration,
     Language,
     Quit,
-    Restart
+    Restart,
+    Spin,
+    Skins
 };
-inline constexpr int kIconCount = 16;
+inline constexpr int kIconCount = 18;
 
 enum class PanelStyle { Light = 0, Dark = 1 };
 enum class ButtonStyle { Green = 0, Blue = 1, Orange = 2, Grey = 3 };
