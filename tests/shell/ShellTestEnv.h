@@ -37,6 +37,10 @@ namespace shell::test {
 
 class ShellTest : public ::testing::Test {
 protected:
+    ShellTest() : ShellTest(support::UiDriver::Options{.render = false}) {}
+    // With `options.render`, frames are drawn and screenshots can be taken.
+    explicit ShellTest(support::UiDriver::Options options) : ui(options) {}
+
     // 2024-03-01 10:00:00 UTC
     static constexpr std::int64_t kStartMs = 1'709'287'200'000;
 
@@ -115,7 +119,7 @@ protected:
         return false;
     }
 
-    support::UiDriver ui{{.render = false}};
+    support::UiDriver ui;
     engine::Random random{4242};
     engine::Prefs prefs;
     engine::HeadlessDevice device;
