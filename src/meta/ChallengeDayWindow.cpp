@@ -9,6 +9,7 @@
 #include "meta/ChallengeRoundRow.h"
 #include "meta/internal/Texts.h"
 #include "shell/SceneNames.h"
+#include "shell/WindowNames.h"
 #include "ui/Button.h"
 #include "ui/Factory.h"
 
@@ -30,15 +31,15 @@ void ChallengeDayWindow::onInit() {
     clearRow_ = content.child<ChallengeRoundRow>("body/clear");
     collectRow_ = content.child<ChallengeRoundRow>("body/collect");
     scoreRow_ = content.child<ChallengeRoundRow>("body/score");
-    closeButton_ = content.child<ui::Button>("body/close");
-    internal::translate(content, "body/title", "challenge.title");
+    closeButton_ = content.child<ui::Button>(shell::names::kClose);
+    internal::setMessageText(content, "body/title", "challenge_title");
     const std::pair<ChallengeRoundRow*, const char*> rows[] = {
-        {clearRow_, "challenge.kind_clear"},
-        {collectRow_, "challenge.kind_collect"},
-        {scoreRow_, "challenge.kind_score"}};
+        {clearRow_, "challenge_kind_clear"},
+        {collectRow_, "challenge_kind_collect"},
+        {scoreRow_, "challenge_kind_score"}};
     for (const auto& [row, key] : rows) {
-        internal::translate(*row, "title", key);
-        internal::translate(*row, "start", "button.play");
+        internal::setMessageText(*row, "title", key);
+        internal::setMessageText(*row, "start", "button_play");
     }
 
     lifetime().add(clearRow_->onStart.connect([this] { StartRound(data::RoundKind::DailyClear); }));
@@ -93,7 +94,7 @@ void ChallengeDayWindow::StartRound(data::RoundKind kind) {
 
 void ChallengeDayWindow::onHide() {
     shell::PopupWindow::onHide();
-    onHidden.emit();
+    onHidden();
 }
 
 }  // namespace meta

@@ -12,9 +12,9 @@
 
 #include <cstdint>
 
-#include "arch/Signal.h"
 #include "data/Enums.h"
 #include "shell/PopupWindow.h"
+#include "shell/WindowCallback.h"
 
 namespace data {
 struct DailyChallengeInfo;
@@ -41,7 +41,7 @@ public:
     std::int64_t DayTime() const { return dayTime_; }
 
     // Raised after the window has hidden.
-    arch::Signal<> onHidden;
+    shell::WindowCallback<> onHidden;
 
 protected:
     void onInit() override;

@@ -1,6 +1,7 @@
 #include "meta/ChallengeResultWindow.h"
 
 #include "meta/internal/Texts.h"
+#include "shell/WindowNames.h"
 #include "ui/Button.h"
 #include "ui/Controller.h"
 #include "ui/Factory.h"
@@ -23,15 +24,15 @@ void ChallengeResultWindow::onInit() {
         throw ui::MissingChildError(std::string(kContentUrl) +
                                     ": the controllers 'kind' and 'dayDone'");
     continueButton_ = content.child<ui::Button>("body/continue");
-    closeButton_ = content.child<ui::Button>("body/close");
+    closeButton_ = content.child<ui::Button>(shell::names::kClose);
     dismissButton_ = content.child<ui::Button>("body/dismiss");
-    internal::translate(content, "body/kindClear", "challenge.kind_clear");
-    internal::translate(content, "body/kindCollect", "challenge.kind_collect");
-    internal::translate(content, "body/kindScore", "challenge.kind_score");
-    internal::translate(content, "body/kindDone", "challenge.kind_done");
-    internal::translate(content, "body/dayDone", "challenge.day_complete");
-    internal::translate(content, "body/continue", "button.continue");
-    internal::translate(content, "body/dismiss", "button.ok");
+    internal::setMessageText(content, "body/kindClear", "challenge_kind_clear");
+    internal::setMessageText(content, "body/kindCollect", "challenge_kind_collect");
+    internal::setMessageText(content, "body/kindScore", "challenge_kind_score");
+    internal::setMessageText(content, "body/kindDone", "challenge_kind_done");
+    internal::setMessageText(content, "body/dayDone", "challenge_day_complete");
+    internal::setMessageText(content, "body/continue", "button_continue");
+    internal::setMessageText(content, "body/dismiss", "button_ok");
 
     continueButton_->onClick(lifetime(), [this] { Close(true); });
     closeButton_->onClick(lifetime(), [this] { Close(false); });
@@ -55,7 +56,7 @@ void ChallengeResultWindow::Reveal() {
 
 void ChallengeResultWindow::Close(bool continueDay) {
     hide();
-    onClosed.emit(continueDay);
+    onClosed(continueDay);
 }
 
 }  // namespace meta

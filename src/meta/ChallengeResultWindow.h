@@ -8,9 +8,9 @@
 // reveal transition. Each button hides the window and then raises onClosed
 // once: true to continue, false to close.
 
-#include "arch/Signal.h"
 #include "data/Enums.h"
 #include "shell/PopupWindow.h"
+#include "shell/WindowCallback.h"
 
 namespace ui {
 class Button;
@@ -28,7 +28,8 @@ public:
     // `kind` is DailyClear, DailyCollect or DailyScore.
     void ShowResult(data::RoundKind kind, bool dayDone);
 
-    arch::Signal<bool> onClosed;
+    // Set by the page: true to continue with the day, false to close.
+    shell::WindowCallback<bool> onClosed;
 
 protected:
     void onInit() override;

@@ -16,6 +16,8 @@
 #include "meta/TrophyBadge.h"
 #include "meta/internal/RightToLeft.h"
 #include "meta/internal/Texts.h"
+#include "play/EffectHolder.h"
+#include "play/EffectTable.h"
 #include "shell/SceneNames.h"
 #include "shell/UIHelper.h"
 #include "ui/Button.h"
@@ -45,6 +47,9 @@ int monthIndexOf(std::int64_t unixMs) {
 
 }  // namespace
 
+DailyChallengePage::DailyChallengePage() = default;
+DailyChallengePage::~DailyChallengePage() = default;
+
 data::DailyChallengeModel& DailyChallengePage::model() const {
     return data::TileDropGame::Instance().get<data::DailyChallengeModel>();
 }
@@ -62,8 +67,8 @@ void DailyChallengePage::onConstruct() {
     // Right to left, earlier months lie to the right.
     if (ui::settings().rightToLeft)
         internal::mirrorArrows(*previousMonthButton_, *nextMonthButton_);
-    internal::translate(*this, "play", "button.play");
-    internal::translate(*this, "trophies", "trophies.title");
+    internal::setMessageText(*this, "play", "button_play");
+    internal::setMessageText(*this, "trophies", "trophies_title");
     lifetime().add(calendarGrid_->onDaySelected.connect(
         [this](std::int64_t dayStart) { OnDaySelected(dayStart); }));
 
@@ -172,8 +177,8 @@ void DailyChallengePage::ShowPendingResult() {
         return;  // the flag stays for a later construction
     if (!resultWindow_) {
         resultWindow_ = ui::make<ChallengeResultWindow>();
-        lifetime().add(resultWindow_->onClosed.connect(
-            [this](bool continueDay) { OnResultClosed(continueDay); }));
+        resultWindow_->onClosed.set(lifetime(),
+                                    [this](bool continueDay) { OnResultClosed(continueDay); });
     }
     const int next = info->NextKind();
     challenges.resultPending = false;
@@ -241,6 +246,10 @@ engine::Routine DailyChallengePage::PointsGainAnimation() {
 }
 
 void DailyChallengePage::SetUpEffect() {
+    // The holder scales the effect for the screen and replaces what it showed.
+    if (!effectHolder_)
+        effectHolder_ = std::make_unique<play::EffectHolder>(*effectGraph_);
+    effectHolder_->show(play::effects::kCalendarTrophy);
 }
 
 void DailyChallengePage::onDispose() {
@@ -249,8 +258,8 @@ void DailyChallengePage::onDispose() {
                           static_cast<ui::Window*>(trophiesPage_.get())})
         if (w)
             w->dispose();
-    if (effectGraph_)
-        effectGraph_->host(nullptr);
+    if (effectHolder_)
+        effectHolder_->clear();
     ui::Component::onDispose();
 }
 

@@ -26,6 +26,10 @@ namespace data {
 class DailyChallengeModel;
 }
 
+namespace play {
+class EffectHolder;
+}
+
 namespace ui {
 class Button;
 class Graph;
@@ -46,6 +50,9 @@ class DailyChallengePage : public ui::Component {
 public:
     static constexpr const char* kUrl = "ui://Challenge/DailyChallengePage";
     static constexpr const char* kEffectGraph = "effect";
+
+    DailyChallengePage();
+    ~DailyChallengePage() override;
 
     void onConstruct() override;
 
@@ -78,6 +85,7 @@ public:
     ChallengeDayWindow* DayWindow() const { return dayWindow_.get(); }
     ChallengeResultWindow* ResultWindow() const { return resultWindow_.get(); }
     TrophiesHistoryPage* TrophiesPage() const { return trophiesPage_.get(); }
+    play::EffectHolder* Effect() const { return effectHolder_.get(); }
 
 protected:
     void onDispose() override;
@@ -104,6 +112,7 @@ private:
     std::shared_ptr<ChallengeDayWindow> dayWindow_;
     std::shared_ptr<ChallengeResultWindow> resultWindow_;
     std::shared_ptr<TrophiesHistoryPage> trophiesPage_;
+    std::unique_ptr<play::EffectHolder> effectHolder_;  // shows in effectGraph_
     std::weak_ptr<BadgeButton> firstTabBadge_;
     std::weak_ptr<BadgeButton> challengeTabBadge_;
 };

@@ -11,6 +11,7 @@
 #include "meta/internal/RightToLeft.h"
 #include "meta/internal/Texts.h"
 #include "services/AdPlacements.h"
+#include "shell/WindowNames.h"
 #include "ui/Button.h"
 #include "ui/Factory.h"
 #include "ui/List.h"
@@ -38,12 +39,12 @@ void TrophiesHistoryPage::onInit() {
     playSounds = true;
 
     ui::Component& content = *contentPane();
-    closeButton_ = content.child<ui::Button>("body/close");
+    closeButton_ = content.child<ui::Button>(shell::names::kClose);
     previousYearButton_ = content.child<ui::Button>("body/prevYear");
     nextYearButton_ = content.child<ui::Button>("body/nextYear");
     trophyList_ = content.child<ui::List>("body/list");
     yearText_ = content.child<ui::TextField>("body/year");
-    internal::translate(content, "body/title", "trophies.title");
+    internal::setMessageText(content, "body/title", "trophies_title");
     if (ui::settings().rightToLeft)
         internal::mirrorArrows(*previousYearButton_, *nextYearButton_);
 
@@ -60,7 +61,7 @@ void TrophiesHistoryPage::onShown() {
 void TrophiesHistoryPage::onHide() {
     shell::SlidePageWindow::onHide();
     ReleaseBannerSlot();
-    onHidden.emit();
+    onHidden();
 }
 
 void TrophiesHistoryPage::onDispose() {

@@ -9,8 +9,8 @@
 // starts at the current year. The banner slot is held from shown to hidden,
 // and given back when the page is disposed while it holds one.
 
-#include "arch/Signal.h"
 #include "shell/SlidePageWindow.h"
+#include "shell/WindowCallback.h"
 
 namespace ui {
 class Button;
@@ -31,7 +31,7 @@ public:
     int ShownYear() const { return shownYear_; }
 
     // Raised after the page has hidden.
-    arch::Signal<> onHidden;
+    shell::WindowCallback<> onHidden;
 
 protected:
     void onInit() override;

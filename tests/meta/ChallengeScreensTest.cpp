@@ -9,14 +9,12 @@
 
 #include "ChallengeTestEnv.h"
 #include "data/Language.h"
-#include "engine/Files.h"
 #include "engine/Text.h"
 #include "meta/ChallengeDayWindow.h"
 #include "meta/ChallengeResultWindow.h"
 #include "meta/TrophiesHistoryPage.h"
 #include "ui/Graph.h"
 #include "ui/Settings.h"
-#include "ui/Strings.h"
 #include "ui/TextField.h"
 
 namespace meta::test {
@@ -39,8 +37,7 @@ protected:
         const Language& lang = GetParam();
         data::setSystemLanguageSource([system = std::string(lang.system)] { return system; });
         ui::settings().rightToLeft = lang.rightToLeft;
-        const auto xml = engine::readResourceText("strings/" + std::string(lang.code) + ".xml");
-        ASSERT_TRUE(xml && ui::strings().install(*xml));
+        model().language.set(lang.code);
 
         auto bg = ui::make<ui::Graph>();
         bg->setSize(720, 1280);

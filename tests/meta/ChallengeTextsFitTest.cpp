@@ -8,14 +8,12 @@
 
 #include "ChallengeTestEnv.h"
 #include "data/Language.h"
-#include "engine/Files.h"
 #include "engine/Text.h"
 #include "meta/ChallengeDayWindow.h"
 #include "meta/ChallengeResultWindow.h"
 #include "meta/TrophiesHistoryPage.h"
 #include "ui/Controller.h"
 #include "ui/Settings.h"
-#include "ui/Strings.h"
 #include "ui/TextField.h"
 
 namespace meta::test {
@@ -53,8 +51,7 @@ TEST_F(ChallengeTextsFitTest, InEveryLanguage) {
         SCOPED_TRACE(lang);
         data::setSystemLanguageSource([lang] { return lang; });
         ui::settings().rightToLeft = lang == "Arabic";
-        const auto xml = engine::readResourceText("strings/" + lang + ".xml");
-        ASSERT_TRUE(xml && ui::strings().install(*xml));
+        model().language.set(lang);
 
         // The longest month names and weekday heads of the year.
         DailyChallengePage& p = buildPage();

@@ -1,6 +1,6 @@
 #pragma once
-// Fixed texts of the meta screens' packages, translated into the game's
-// language when they are built.
+// Fixed texts of the meta screens' packages, from the message table in the
+// game's language, set when they are built.
 
 #include <string_view>
 
@@ -11,9 +11,9 @@ class Component;
 namespace meta::internal {
 
 // Gives the text field, label or button at `path` under `parent` the
-// translated string of `key` ("group.item"); without a translation the
-// package's own text stays. A missing child throws ui::MissingChildError,
-// as Component::child does.
-void translate(ui::Component& parent, std::string_view path, std::string_view key);
+// message `messageId` (a MsgData id); without one the package's own text
+// stays. A missing child throws ui::MissingChildError, as
+// Component::child does.
+void setMessageText(ui::Component& parent, std::string_view path, std::string_view messageId);
 
 }  // namespace meta::internal
