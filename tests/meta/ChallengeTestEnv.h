@@ -11,6 +11,7 @@
 #include "data/TileDropGame.h"
 #include "data/progress/DailyChallengeModel.h"
 #include "engine/Clock.h"
+#include "meta/BadgeButton.h"
 #include "meta/DailyChallengePage.h"
 #include "meta/MetaClasses.h"
 #include "shell/ClassRegistry.h"
@@ -18,6 +19,7 @@
 #include "shell/SceneNames.h"
 #include "shell/ShellTestEnv.h"
 #include "ui/Factory.h"
+#include "ui/Package.h"
 
 namespace meta::test {
 
@@ -40,6 +42,7 @@ protected:
         if (page)
             page->dispose();
         page.reset();
+        ui::clearPackages();
         ShellTest::TearDown();
         engine::setLocalTimeZone("");
     }
@@ -92,6 +95,25 @@ protected:
         EXPECT_NE(page, nullptr) << ui::lastBuildError();
         ui.root().addChild(page);
         return *page;
+    }
+
+    // A tab button of a small package of the test's own, with a badge (a
+    // label named "badge") or without one.
+    std::shared_ptr<BadgeButton> makeTabButton(bool withBadge = true) {
+        ui::addComponentSource("ui://ChallengeTest/Badge", R"({"extends": "label",
+            "width": 30, "height": 30, "children": [{"name": "title", "kind": "text",
+            "width": 30, "height": 30}]})");
+        ui::addComponentSource("ui://ChallengeTest/Tab", R"({"extends": "button", "width": 100,
+            "height": 100, "children": [{"name": "badge", "kind": "component",
+            "src": "ui://ChallengeTest/Badge"}]})");
+        ui::addComponentSource("ui://ChallengeTest/PlainTab",
+                               R"({"extends": "button", "width": 100, "height": 100})");
+        ui::registerClass<BadgeButton>("ui://ChallengeTest/Tab");
+        ui::registerClass<BadgeButton>("ui://ChallengeTest/PlainTab");
+        auto tab = std::dynamic_pointer_cast<BadgeButton>(
+            ui::createObject(withBadge ? "ui://ChallengeTest/Tab" : "ui://ChallengeTest/PlainTab"));
+        EXPECT_NE(tab, nullptr) << ui::lastBuildError();
+        return tab;
     }
 
     std::shared_ptr<DailyChallengePage> page;

@@ -44,7 +44,7 @@ protected:
         dayWindow->ShowDay(info);
         return *dayWindow;
     }
-    static int page(const ChallengeRoundRow& row, const char* controller) {
+    static int pageOf(const ChallengeRoundRow& row, const char* controller) {
         return row.controller(controller)->selectedIndex();
     }
 
@@ -74,8 +74,8 @@ TEST_F(ChallengeWindowsTest, TheDayWindowShowsEachKindsProgress) {
                            {RoundKind::DailyScore, 3, 0, false}};
     for (const auto& r : rows) {
         SCOPED_TRACE(static_cast<int>(r.kind));
-        EXPECT_EQ(page(w.Row(r.kind), "progress"), r.progress);
-        EXPECT_EQ(page(w.Row(r.kind), "layout"), r.layout);
+        EXPECT_EQ(pageOf(w.Row(r.kind), "progress"), r.progress);
+        EXPECT_EQ(pageOf(w.Row(r.kind), "layout"), r.layout);
         EXPECT_EQ(w.Row(r.kind).StartButton().isVisible(), r.startOffered);
     }
 }

@@ -18,7 +18,6 @@
 #include "ui/Button.h"
 #include "ui/Controller.h"
 #include "ui/Loader.h"
-#include "ui/Package.h"
 #include "ui/ProgressBar.h"
 #include "ui/TextField.h"
 #include "ui/TimerService.h"
@@ -272,15 +271,8 @@ TEST_F(DailyChallengePageTest, ThePageShowsItsEffectUntilItGoes) {
 }
 
 TEST_F(DailyChallengePageTest, TheTabBadgeShowsUntilTodayIsFinished) {
-    ui::addComponentSource("ui://PageTest/Tab", R"({"extends": "button", "width": 100,
-        "height": 100, "children": [{"name": "badge", "kind": "component",
-        "src": "ui://PageTest/Badge"}]})");
-    ui::addComponentSource("ui://PageTest/Badge", R"({"extends": "label", "width": 30,
-        "height": 30, "children": [{"name": "title", "kind": "text", "width": 30,
-        "height": 30}]})");
-    ui::registerClass<BadgeButton>("ui://PageTest/Tab");
-    auto first = std::dynamic_pointer_cast<BadgeButton>(ui::createObject("ui://PageTest/Tab"));
-    auto tab = std::dynamic_pointer_cast<BadgeButton>(ui::createObject("ui://PageTest/Tab"));
+    auto first = makeTabButton();
+    auto tab = makeTabButton();
     ASSERT_TRUE(first && tab);
     auto* badge = tab->child<ui::Label>("badge");
 
@@ -308,7 +300,6 @@ TEST_F(DailyChallengePageTest, TheTabBadgeShowsUntilTodayIsFinished) {
     tab.reset();
     ui::collectDisposed();
     page->UpdateTabBadge();
-    ui::clearPackages();
 }
 
 }  // namespace
