@@ -79,27 +79,31 @@ TenYears& world() {
     return w;
 }
 
-void BM_RefreshCurrentMonth(benchmark::State& state) {
-    auto& w = world();
-    if (!w.page) {
+// The page, or nullptr with the benchmark skipped.
+meta::DailyChallengePage* pageOrSkip(benchmark::State& state) {
+    meta::DailyChallengePage* page = world().page.get();
+    if (!page)
         state.SkipWithError("the calendar page could not be built");
+    return page;
+}
+
+void BM_RefreshCurrentMonth(benchmark::State& state) {
+    meta::DailyChallengePage* page = pageOrSkip(state);
+    if (!page)
         return;
-    }
     for (auto _ : state)
-        w.page->RefreshMonth(2025, 3, 0);
+        page->RefreshMonth(2025, 3, 0);
     state.counters["days"] = double(
         data::TileDropGame::Instance().get<data::DailyChallengeModel>().challenges.get().size());
 }
 BENCHMARK(BM_RefreshCurrentMonth)->Unit(benchmark::kMicrosecond);
 
 void BM_RefreshMonthFiveYearsBack(benchmark::State& state) {
-    auto& w = world();
-    if (!w.page) {
-        state.SkipWithError("the calendar page could not be built");
+    meta::DailyChallengePage* page = pageOrSkip(state);
+    if (!page)
         return;
-    }
     for (auto _ : state)
-        w.page->RefreshMonth(2020, 6, 0);
+        page->RefreshMonth(2020, 6, 0);
 }
 BENCHMARK(BM_RefreshMonthFiveYearsBack)->Unit(benchmark::kMicrosecond);
 

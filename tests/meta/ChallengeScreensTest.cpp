@@ -25,6 +25,9 @@ struct Language {
     const char* system;  // the device's language name
     bool rightToLeft;
 };
+void PrintTo(const Language& l, std::ostream* os) {
+    *os << l.code;
+}
 
 class ChallengeScreensTest : public ChallengeTest, public ::testing::WithParamInterface<Language> {
 protected:
@@ -34,6 +37,7 @@ protected:
         ChallengeTest::SetUp();
         // Every frame is drawn here: few frames a second keep the test quick.
         device.setTargetFrameRate(10);
+        device.safeTopPx = device.heightPx - 120;  // a phone with a notch
         const Language& lang = GetParam();
         data::setSystemLanguageSource([system = std::string(lang.system)] { return system; });
         ui::settings().rightToLeft = lang.rightToLeft;
