@@ -73,15 +73,12 @@ void DailyChallengePage::onConstruct() {
         [this](std::int64_t dayStart) { OnDaySelected(dayStart); }));
 
     auto& challenges = model();
-    shownYear_ = challenges.calendarYear;
-    shownMonth_ = challenges.calendarMonth;
-
     previousMonthButton_->onClick(lifetime(), [this] { ShowPreviousMonth(); });
     nextMonthButton_->onClick(lifetime(), [this] { ShowNextMonth(); });
     trophiesButton_->onClick(lifetime(), [this] { OpenTrophiesHistory(); });
     playButton_->onClick(lifetime(), [this] { OpenDayWindow(); });
 
-    RefreshMonth(shownYear_, shownMonth_, challenges.selectedDay);
+    RefreshMonth(challenges.calendarYear, challenges.calendarMonth, challenges.selectedDay);
     if (challenges.resultPending)
         ShowPendingResult();
     else
@@ -100,6 +97,8 @@ void DailyChallengePage::SetTabBadges(BadgeButton* firstTabBadge, BadgeButton* c
 }
 
 void DailyChallengePage::RefreshMonth(int year, int month, std::int64_t selectedDay) {
+    shownYear_ = year;
+    shownMonth_ = month;
     auto& challenges = model();
     const auto days = challenges.GetMonthChallenges(year, month);
     monthProgress_->SetProgress(challenges.GetMonthPoints(year, month),
@@ -132,10 +131,8 @@ void DailyChallengePage::OnDaySelected(std::int64_t dayStart) {
 }
 
 void DailyChallengePage::ShowMonth(int index) {
-    shownYear_ = index / 12;
-    shownMonth_ = index % 12 + 1;
     model().selectedDay = 0;
-    RefreshMonth(shownYear_, shownMonth_, 0);
+    RefreshMonth(index / 12, index % 12 + 1, 0);
 }
 
 void DailyChallengePage::ShowPreviousMonth() {

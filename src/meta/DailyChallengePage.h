@@ -60,8 +60,8 @@ public:
     // Challenge tab's badge. Held weakly.
     void SetTabBadges(BadgeButton* firstTabBadge, BadgeButton* challengeTabBadge);
 
-    // Redraws everything for the month, selecting `selectedDay` (0: the
-    // month's default day).
+    // Shows the month and redraws everything for it, selecting `selectedDay`
+    // (0: the month's default day).
     void RefreshMonth(int year, int month, std::int64_t selectedDay);
     void UpdateNavButtons();
     // Shows 1 on the Challenge tab until today's challenge has all 7 points.
