@@ -21,7 +21,7 @@ void fillClassRegistry() {
     play::addPlayClasses(rows);
     rows.add<shell::FlyingRewardIcon>(shell::FlyingRewardIcon::kUrl);
     rows.add<shell::RewardPreviewPopup>(shell::RewardPreviewPopup::kUrl);
-    meta::addClassRows(rows);
+    meta::addMetaClasses(rows);
 }
 
 }  // namespace app

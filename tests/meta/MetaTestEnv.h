@@ -31,7 +31,7 @@ protected:
         RewardedAdsTest::SetUp();
         shell::ClassRegistry rows;
         rows.add<shell::FlyingRewardIcon>(shell::FlyingRewardIcon::kUrl);
-        addClassRows(rows);
+        addMetaClasses(rows);
         rows.registerAll();
         useLanguage("English");
     }

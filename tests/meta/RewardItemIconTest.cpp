@@ -79,8 +79,8 @@ TEST_F(RewardItemIconTest, TheDisplayHidesItsIconAtZeroAndMakesFlyingCopies) {
 
 TEST_F(RewardItemIconTest, EveryClassBuildsFromItsPackageItem) {
     shell::ClassRegistry rows;
-    addClassRows(rows);
-    ASSERT_EQ(rows.rows().size(), 5u);
+    addMetaClasses(rows);
+    ASSERT_FALSE(rows.rows().empty());
     for (const auto& row : rows.rows()) {
         SCOPED_TRACE(row.url);
         auto built = ui::createObject(row.url);

@@ -181,6 +181,21 @@ TEST_F(DailyChallengeModelTest, MonthGradesUseTheSinglePrecisionThresholds) {
     }
 }
 
+TEST(MonthThresholds, AreTheSinglePrecisionProductsRoundedUp) {
+    struct Case {
+        int days, gold, silver, copper;
+    };
+    const Case cases[] = {{28, 196, 98, 40}, {29, 203, 102, 41}, {30, 210, 105, 42},
+                          {31, 217, 109, 44}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.days) + " days");
+        const MonthThresholds t = DailyChallengeModel::ThresholdsFor(c.days * 7);
+        EXPECT_EQ(t.gold, c.gold);
+        EXPECT_EQ(t.silver, c.silver);
+        EXPECT_EQ(t.copper, c.copper);
+    }
+}
+
 TEST_F(DailyChallengeModelTest, BadgePictureFollowsTheGradeAndMonthPointsAreCapped) {
     clock_.setMs(localMs(2026, 4, 3, 9));
     start();
