@@ -389,8 +389,10 @@ private:
                 m->play(get(c, "times", 0));
         } else if (auto* list = dynamic_cast<List*>(o.get())) {
             list->setDefaultItem(get<std::string>(c, "item", ""));
-            list->setLayout(get<std::string>(c, "layout", "column") == "row" ? ListLayout::Row
-                                                                             : ListLayout::Column);
+            const std::string layout = get<std::string>(c, "layout", "column");
+            list->setLayout(layout == "row"     ? ListLayout::Row
+                            : layout == "pages" ? ListLayout::Pages
+                                                : ListLayout::Column);
             list->setGap(get(c, "gap", 0.0f));
             list->setSelectionMode(get<std::string>(c, "selection", "single") == "none"
                                        ? ListSelection::None

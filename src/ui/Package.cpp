@@ -84,7 +84,7 @@ const std::map<std::string, Fields>& kindFields() {
           {"times", Type::Int}}},
         {"list",
          {{"item", Type::Url},
-          {"layout", Type::Enum, false, {"column", "row"}},
+          {"layout", Type::Enum, false, {"column", "row", "pages"}},
           {"gap", Type::Number},
           {"selection", Type::Enum, false, {"none", "single"}},
           {"items", Type::Int},
