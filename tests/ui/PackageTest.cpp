@@ -69,6 +69,13 @@ TEST_F(PackageTest, BuildsTreesWithChildrenByPathKindsAndOverrides) {
     EXPECT_EQ(panel->find<ui::Graph>("bg")->cornerRadius(), 16);
     EXPECT_EQ(panel->find<ui::TextField>("tabs/ok"), nullptr);  // wrong kind
     EXPECT_THROW(panel->child<ui::TextField>("tabs/ok"), ui::MissingChildError);
+    EXPECT_EQ(&panel->requireController("tab"), panel->controller("tab"));
+    try {
+        (void)panel->requireController("mode");
+        ADD_FAILURE() << "a missing controller must throw";
+    } catch (const ui::MissingChildError& e) {
+        EXPECT_EQ(std::string(e.what()), "ui://Test/Panel: no controller 'mode'");
+    }
 }
 
 TEST_F(PackageTest, ControllerPagesApplyGearsAndRestoreTheBase) {
