@@ -394,6 +394,8 @@ private:
                             : layout == "pages" ? ListLayout::Pages
                                                 : ListLayout::Column);
             list->setGap(get(c, "gap", 0.0f));
+            list->setAlign(get<std::string>(c, "align", "start") == "center" ? ListAlign::Center
+                                                                             : ListAlign::Start);
             list->setSelectionMode(get<std::string>(c, "selection", "single") == "none"
                                        ? ListSelection::None
                                        : ListSelection::Single);
