@@ -37,6 +37,10 @@ namespace shell::test {
 
 class ShellTest : public ::testing::Test {
 protected:
+    ShellTest() = default;
+    // With `render` the UI draws into a software surface, for screenshots.
+    explicit ShellTest(bool render) : ui{{.render = render}} {}
+
     // 2024-03-01 10:00:00 UTC
     static constexpr std::int64_t kStartMs = 1'709'287'200'000;
 

@@ -1,0 +1,19 @@
+#include "play/PlayClasses.h"
+
+#include "play/AnimatedNumberLabel.h"
+#include "play/CountdownRing.h"
+#include "play/HoldSlot.h"
+#include "shell/ClassRegistry.h"
+
+namespace play {
+
+void addPlayClasses(shell::ClassRegistry& rows) {
+    // One row per package item, in the order of the start-up table; a class
+    // built for several items gets one row each. Add a screen's rows where
+    // they fall in that order.
+    rows.add<HoldSlot>(HoldSlot::kUrl);
+    rows.add<AnimatedNumberLabel>(AnimatedNumberLabel::kUrl);
+    rows.add<CountdownRing>(CountdownRing::kUrl);
+}
+
+}  // namespace play
