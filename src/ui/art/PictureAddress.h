@@ -29,11 +29,14 @@
 //   panel, panel_dark      flat rounded panels.
 //   button_<colour>        flat rounded buttons: green, blue, orange, grey.
 //   icon_<name>            small icons: close, settings, home, lock, check,
-//                          play, ad, album, hint, offline.
+//                          play, ad, album, hint, offline, sound, music,
+//                          vibration, language, quit, restart.
 //   shine                  the soft rays behind a lone reward, 192 x 192.
 //   sparkle<n>             frame n (1-8) of the twinkle over a gem counter.
 //   goalclip<n>            frame n (1-10) of the burst that closes a won
 //                          round's goal.
+//   bubble_arrow           a speech bubble's white pointer, tip down, 48 x 30;
+//                          packages tint it to their bubble.
 //   wheel, wheel_pointer   the spin wheel's eight sectors and its pointer.
 //   illust<i>              adventure illustration i (any id >= 1), 480 x 480.
 //   illust<i>_p<k>         piece k (1-9, row by row) of its 3 x 3 grid.
@@ -91,8 +94,25 @@ enum class Grade { None = 0, Gold = 1, Silver = 2, Copper = 3 };
 // Month badges: the default picture, then the grades (bronze is Copper).
 enum class BadgeGrade { Default = 0, Gold = 1, Silver = 2, Bronze = 3 };
 
-enum class Icon { Close, Settings, Home, Lock, Check, Play, Ad, Album, Hint, Offline };
-inline constexpr int kIconCount = 10;
+enum class Icon {
+    Close,
+    Settings,
+    Home,
+    Lock,
+    Check,
+    Play,
+    Ad,
+    Album,
+    Hint,
+    Offline,
+    Sound,
+    Music,
+    Vibration,
+    Language,
+    Quit,
+    Restart
+};
+inline constexpr int kIconCount = 16;
 
 enum class PanelStyle { Light = 0, Dark = 1 };
 enum class ButtonStyle { Green = 0, Blue = 1, Orange = 2, Grey = 3 };
@@ -129,6 +149,7 @@ struct Picture {
         Shine,
         Sparkle,   // a = frame 1-kSparkleFrames
         GoalClip,  // a = frame 1-kGoalClipFrames
+        BubbleArrow,
     };
     Kind kind = Kind::NeutralBlock;
     int a = 0;
