@@ -3,6 +3,7 @@
 #include "play/AnimatedNumberLabel.h"
 #include "play/CountdownRing.h"
 #include "play/HoldSlot.h"
+#include "play/StateTitleButton.h"
 #include "shell/ClassRegistry.h"
 
 namespace play {
@@ -14,6 +15,7 @@ void addPlayClasses(shell::ClassRegistry& rows) {
     rows.add<HoldSlot>(HoldSlot::kUrl);
     rows.add<AnimatedNumberLabel>(AnimatedNumberLabel::kUrl);
     rows.add<CountdownRing>(CountdownRing::kUrl);
+    rows.add<StateTitleButton>(StateTitleButton::kJourneyPlayUrl);
 }
 
 }  // namespace play
