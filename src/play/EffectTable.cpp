@@ -133,6 +133,15 @@ std::vector<NamedEffect> buildTable() {
     break2.lifetimeSeconds = 0.6f;
     t.push_back({kBadgeBreak2, break2});
 
+    // --- Adventure map: the album celebration ---
+    // Confetti bursting from the revealed picture and drifting down.
+    ParticleSettings celebration = sparkBurst(kGold, 160, 3.0f, 1.5f, 0.13f);
+    celebration.startColor = {255, 226, 120, 255};
+    celebration.endColor = {120, 220, 255, 0};
+    celebration.area = {1.2f, 1.2f};
+    celebration.gravity = {0, 1.6f};
+    t.push_back({kAlbumCelebration, celebration});
+
     return t;
 }
 

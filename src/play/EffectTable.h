@@ -58,6 +58,10 @@ inline constexpr std::string_view kBadgeActivated = "badge/activated";
 inline constexpr std::string_view kBadgeBreak1 = "badge/break1";
 inline constexpr std::string_view kBadgeBreak2 = "badge/break2";
 
+// The Adventure map's burst of confetti when a finished adventure's picture
+// is revealed, before it flies into the album.
+inline constexpr std::string_view kAlbumCelebration = "map/album_celebration";
+
 }  // namespace effects
 
 struct NamedEffect {
