@@ -2,6 +2,7 @@
 
 #include "board/view/BoardPackage.h"
 #include "board/view/BoardView.h"
+#include "meta/MetaClasses.h"
 #include "play/PlayClasses.h"
 #include "shell/ClassRegistry.h"
 #include "shell/FlyingRewardIcon.h"
@@ -14,6 +15,7 @@ void fillClassRegistry() {
     rows.add<board::BoardView>(board::kBoardUrl);
     play::addPlayClasses(rows);
     rows.add<shell::FlyingRewardIcon>(shell::FlyingRewardIcon::kUrl);
+    meta::addMetaClasses(rows);
 }
 
 }  // namespace app

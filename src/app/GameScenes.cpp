@@ -9,7 +9,9 @@
 #include "data/TileDropGame.h"
 #include "data/progress/ActivityManager.h"
 #include "engine/App.h"
+#include "meta/JourneyViewController.h"
 #include "shell/ClassRegistry.h"
+#include "shell/SceneNames.h"
 
 namespace app {
 namespace {
@@ -41,6 +43,9 @@ void registerGameScenes(engine::App& app) {
         // The platform services, started as the start-up screen will start them.
         createPlatformServices(a);
         a.createObject("ServiceStartup").addComponent<ServiceStartup>();
+    });
+    app.registerScene(shell::scenes::kAdventureMap, [](engine::App& a) {
+        a.createObject("AdventureMap").addComponent<meta::JourneyViewController>();
     });
 }
 
