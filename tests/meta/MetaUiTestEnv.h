@@ -1,8 +1,9 @@
 #pragma once
 // A fixture for the meta screens: the play fixture (shell app and UI, shipped
 // packages and tables, play's classes, the sound manager, the language
-// switch) with meta's classes registered as the app registers them, and the
-// shipped tables put back after a test that replaced one.
+// switch) with meta's classes and the reward icon registered as the app
+// registers them, and the shipped tables put back after a test that
+// replaced one.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "meta/MetaClasses.h"
 #include "play/PlayUiTestEnv.h"
 #include "shell/ClassRegistry.h"
+#include "shell/FlyingRewardIcon.h"
 
 namespace meta::test {
 
@@ -23,6 +25,7 @@ protected:
     void SetUp() override {
         PlayUiTest::SetUp();
         shell::ClassRegistry rows;
+        rows.add<shell::FlyingRewardIcon>(shell::FlyingRewardIcon::kUrl);
         addMetaClasses(rows);
         rows.registerAll();
     }

@@ -1,0 +1,28 @@
+#include "meta/BadgeButton.h"
+
+#include <string>
+
+#include "ui/TextField.h"
+
+namespace meta {
+
+void BadgeButton::onConstruct() {
+    ui::Button::onConstruct();
+    hasBadge_ = find(kBadgeName) != nullptr;
+}
+
+void BadgeButton::SetBadge(int count, bool visible) {
+    if (!hasBadge_)
+        return;
+    // Looked up again: the package may rebuild the badge between calls.
+    ui::Object* badge = find(kBadgeName);
+    if (!badge)
+        return;
+    badge->setVisible(visible);
+    if (auto* label = dynamic_cast<ui::Label*>(badge))
+        label->setTitle(std::to_string(count));
+    else if (auto* text = dynamic_cast<ui::TextField*>(badge))
+        text->setText(std::to_string(count));
+}
+
+}  // namespace meta

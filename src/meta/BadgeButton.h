@@ -1,0 +1,25 @@
+#pragma once
+// BadgeButton: a button with a small number badge, as the home screen's tab
+// buttons are: the tasks tab counts today's unclaimed tasks on it.
+//
+// The badge is the child named "badge" (a label or a text field); a button
+// built without one ignores SetBadge.
+
+#include "ui/Button.h"
+
+namespace meta {
+
+class BadgeButton : public ui::Button {
+public:
+    static constexpr const char* kBadgeName = "badge";
+
+    void onConstruct() override;
+
+    // Shows `count` in decimal on the badge and shows or hides it.
+    void SetBadge(int count, bool visible);
+
+private:
+    bool hasBadge_ = false;
+};
+
+}  // namespace meta
