@@ -431,6 +431,9 @@ private:
         t.setAlign(align == "center"  ? engine::TextAlign::Center
                    : align == "right" ? engine::TextAlign::Right
                                       : engine::TextAlign::Left);
+        t.setReadingAlign(align == "start" ? ReadingAlign::Start
+                          : align == "end" ? ReadingAlign::End
+                                           : ReadingAlign::Fixed);
         const std::string valign = get<std::string>(c, "valign", "top");
         t.setVerticalAlign(valign == "middle"   ? VAlign::Middle
                            : valign == "bottom" ? VAlign::Bottom

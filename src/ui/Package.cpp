@@ -47,7 +47,7 @@ const Fields kText = {
     {"font", Type::String},
     {"fontSize", Type::Number},
     {"color", Type::Color},
-    {"align", Type::Enum, false, {"left", "center", "right"}},
+    {"align", Type::Enum, false, {"left", "center", "right", "start", "end"}},
     {"valign", Type::Enum, false, {"top", "middle", "bottom"}},
     {"singleLine", Type::Bool},
     {"autoSize", Type::Bool},

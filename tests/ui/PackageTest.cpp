@@ -8,6 +8,7 @@
 #include "ui/Graph.h"
 #include "ui/List.h"
 #include "ui/Package.h"
+#include "ui/Settings.h"
 #include "ui/TextField.h"
 #include "ui/Transition.h"
 
@@ -485,6 +486,31 @@ TEST_F(PackageTest, PagesListFillsGridPagesAndReachesEveryControllerPage) {
     EXPECT_FLOAT_EQ(list->scrollPos(), 0);
     list->scrollToView(6);
     EXPECT_FLOAT_EQ(list->scrollPos(), 340);
+}
+
+TEST_F(PackageTest, TextsAlignedToTheReadingOrderTurnWithTheUi) {
+    ui::addComponentSource("ui://Test/Texts", R"({"width": 400, "height": 100, "children": [
+        {"name": "start", "kind": "text", "width": 400, "height": 50, "align": "start"},
+        {"name": "end", "kind": "text", "width": 400, "height": 50, "align": "end"},
+        {"name": "right", "kind": "text", "width": 400, "height": 50, "align": "right"}]})");
+    auto texts = ui::create("Test", "Texts");
+    ASSERT_TRUE(texts) << ui::lastBuildError();
+    using engine::TextAlign;
+    struct Case {
+        bool rtl;
+        TextAlign start, end, right;
+    };
+    const Case cases[] = {{false, TextAlign::Left, TextAlign::Right, TextAlign::Right},
+                          {true, TextAlign::Right, TextAlign::Left, TextAlign::Right}};
+    const bool before = ui::settings().rightToLeft;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rtl);
+        ui::settings().rightToLeft = c.rtl;
+        EXPECT_EQ(texts->find<ui::TextField>("start")->effectiveStyle().align, c.start);
+        EXPECT_EQ(texts->find<ui::TextField>("end")->effectiveStyle().align, c.end);
+        EXPECT_EQ(texts->find<ui::TextField>("right")->effectiveStyle().align, c.right);
+    }
+    ui::settings().rightToLeft = before;
 }
 
 }  // namespace
