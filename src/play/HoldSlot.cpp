@@ -50,6 +50,12 @@ void HoldSlot::setLocked(bool flag) {
     lock_->setSelectedIndex(flag ? 1 : 0);
 }
 
+void HoldSlot::onDispose() {
+    if (auto piece = std::move(heldPiece_))
+        piece->DisposePiece();
+    ui::Component::onDispose();
+}
+
 void HoldSlot::addClickListener(std::function<void()> callback) {
     onClick(lifetime(), std::move(callback));
 }

@@ -5,7 +5,8 @@
 // Built by the toolkit from its package item (ui://Main/Hold). It only
 // keeps and shows a piece: moving pieces in and out, unlocking it and saving
 // it are its user's to wire. The slot owns the held piece; the piece's view
-// lives in whatever parent its user attached it to.
+// lives in whatever parent its user attached it to, and goes with the piece
+// when the slot is disposed.
 
 #include <functional>
 #include <memory>
@@ -44,6 +45,9 @@ public:
     void setLocked(bool flag);
     bool locked() const { return locked_; }
     void addClickListener(std::function<void()> callback);
+
+protected:
+    void onDispose() override;
 
 private:
     ui::Controller* lock_ = nullptr;

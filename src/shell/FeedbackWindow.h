@@ -8,13 +8,11 @@
 // window reports the earlier choice again. One report per showing. The
 // comment box is never read. Package: ui://Main/FeedbackWindow.
 
-#include "shell/FadeWindow.h"
-#include "shell/WindowCallback.h"
-#include "shell/internal/StarRow.h"
+#include "shell/internal/RatingWindow.h"
 
 namespace shell {
 
-class FeedbackWindow final : public FadeWindow {
+class FeedbackWindow final : public internal::RatingWindow {
 public:
     static constexpr const char* kUrl = "ui://Main/FeedbackWindow";
     static constexpr const char* kSendPath = "body/send";
@@ -22,18 +20,10 @@ public:
 
     // The stars chosen; -1 until a star is tapped.
     int rating = -1;
-    WindowCallback<int> onRated;
 
 protected:
     void onInit() override;
-    void doShowAnimation() override;
-
-private:
-    void tapStar(int number);
-    void report();
-
-    internal::StarRow stars_{};
-    bool answered_ = false;  // this showing has reported
+    void tapStar(int number) override;
 };
 
 }  // namespace shell

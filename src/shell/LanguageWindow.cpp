@@ -25,11 +25,8 @@ data::GameModel& model() {
 }  // namespace
 
 void LanguageWindow::onInit() {
-    if (!internal::setContentFrom(*this, kUrl))
+    if (!internal::initFullScreenModal(*this, kUrl, [this] { PopupWindow::onInit(); }))
         return;
-    PopupWindow::onInit();
-    makeFullScreen();
-    setModal(true);
     ui::Component& content = *contentPane();
     internal::findChildren([&] {
         internal::setMessageTexts(content, {{"body/title", "settings_language"},

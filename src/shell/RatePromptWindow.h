@@ -10,15 +10,11 @@
 // hides do nothing, and close cancels a star report still waiting. The stars
 // keep their state between showings. Package: ui://Main/RatePrompt.
 
-#include <array>
-
-#include "shell/FadeWindow.h"
-#include "shell/WindowCallback.h"
-#include "shell/internal/StarRow.h"
+#include "shell/internal/RatingWindow.h"
 
 namespace shell {
 
-class RatePromptWindow final : public FadeWindow {
+class RatePromptWindow final : public internal::RatingWindow {
 public:
     static constexpr const char* kUrl = "ui://Main/RatePrompt";
     static constexpr float kIntroStepSec = 0.1f;
@@ -27,21 +23,15 @@ public:
 
     // The last star tapped; 0 until one is.
     int rating = 0;
-    // 1 to 5, or -1 for closed without a rating.
-    WindowCallback<int> onRated;
 
 protected:
     void onInit() override;
-    void doShowAnimation() override;
+    void tapStar(int number) override;
 
 private:
     void PlayStarIntro();
-    void tapStar(int number);
-    void report(int value);
 
-    internal::StarRow stars_{};
     int introCounter_ = 0;
-    bool answered_ = false;  // this showing has reported
 };
 
 }  // namespace shell

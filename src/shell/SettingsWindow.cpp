@@ -59,18 +59,12 @@ void SettingsWindow::openAddress(const std::string& address) {
 }
 
 void SettingsWindow::onInit() {
-    if (!internal::setContentFrom(*this, kUrl))
+    if (!internal::initFullScreenModal(*this, kUrl, [this] { PopupWindow::onInit(); }))
         return;
-    PopupWindow::onInit();
-    makeFullScreen();
-    setModal(true);
     playSounds = true;
     ui::Component& content = *contentPane();
     internal::findChildren([&] {
         internal::setMessageTexts(content, {{"body/title", "settings_title"},
-                                            {"body/soundLabel", "settings_sound"},
-                                            {"body/musicLabel", "settings_music"},
-                                            {"body/vibrationLabel", "settings_vibration"},
                                             {kLanguagePath, "settings_language"},
                                             {kQuitPath, "settings_quit"}});
         internal::bindSoundSwitches(content, lifetime());
@@ -92,8 +86,7 @@ void SettingsWindow::onInit() {
                    : moreGamesAddressPrefix + engine::device().productName();
     });
     if (auto* privacy = content.find<ui::Button>(kPrivacyPath)) {
-        internal::findChildren(
-            [&] { internal::setMessageTexts(content, {{kPrivacyPath, "settings_privacy"}}); });
+        privacy->setTitle(internal::message("settings_privacy"));
         auto* ads = services::MobileAdsController::Instance();
         const bool required = ads && ads->IsPrivacyOptionsRequired();
         // A package with the controller lays itself out for either case.
@@ -113,7 +106,7 @@ void SettingsWindow::wireLink(ui::Component& content, const char* path, const ch
     auto* link = content.find<ui::Button>(path);
     if (!link)
         return;
-    internal::findChildren([&] { internal::setMessageTexts(content, {{path, messageId}}); });
+    link->setTitle(internal::message(messageId));
     link->onClick(lifetime(), [address = std::move(address)] { openAddress(address()); });
 }
 

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Image.h"
 
 extern char** environ;
@@ -277,9 +279,12 @@ TEST_F(TiledropTest, PlaysInAWindowOnAVirtualDisplay) {
                  "--log-level", "debug", "--window", "450x975", "--data-dir", path("data"),
                  "--input-script", path("window.txt")},
                 {"SDL_VIDEODRIVER",  // SDL picks the display, as for a player
-                 "LSAN_OPTIONS=fast_unwind_on_malloc=0:suppressions=" +
-                     (fs::path(TILEDROP_SOURCE_RES).parent_path() / "tests/app/system-leaks.supp")
-                         .string()});
+                 // Memory errors are caught here as everywhere, leaks only by
+                 // the headless runs: the system's GL driver and D-Bus keep
+                 // memory until exit, and telling theirs apart needs slow
+                 // unwinding, which deadlocks in the GL driver's shader compiler
+                 // as soon as a screen draws pictures.
+                 "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1", "LSAN_OPTIONS"});
     ASSERT_TRUE(child.started());
     EXPECT_EQ(child.finish(std::chrono::seconds(120)), 0) << child.err();
     EXPECT_NE(child.err().find("app: video driver x11"), std::string::npos) << child.err();
@@ -569,3 +574,86 @@ TEST_F(TiledropTest, BadOptionsExitWithCodeTwo) {
 }
 
 }  // namespace
+
+// The start-up from the outside, in a region that needs a connection (the
+// server says so from the first fetch on): a first run goes into the guided
+// game; offline, the next run holds on the connection dialog, whose retry
+// toasts and whose close brings it back; online again, it goes on. Arabic
+// shows the dialog right to left in its own font. The screenshots are kept in
+// the build directory to look at.
+TEST_F(TiledropTest, TheStartupGateHoldsAnOfflinePlayerInARegionThatNeedsAConnection) {
+    struct Language {
+        const char* name;
+        const char* locale;
+        const char* language;
+        bool fullOfflineRun;  // the 20-s wait, retry and close
+    };
+    const Language languages[] = {{"english", "en_US.UTF-8", "English", true},
+                                  {"arabic", "ar_EG.UTF-8", "Arabic", false}};
+    // Design units of the 720 x 1560 surface: the dialog's body is centred.
+    const std::string retry = "tap 360 986\n", close = "tap 630 478\n";
+    for (const auto& lang : languages) {
+        SCOPED_TRACE(lang.name);
+        const fs::path data = dir_ / lang.name;
+        fs::create_directories(data);
+        std::ofstream(data / "remote-config-server.json")
+            << R"({"check_connect": 1, "check_connect_countries": ""})";
+        const EnvChanges env = {std::string("LC_ALL=") + lang.locale, "LANG", "LC_MESSAGES"};
+        const auto shot = [&](const std::string& step) {
+            return std::string(TILEDROP_BINARY_DIR) + "/startup-" + lang.name + "-" + step + ".png";
+        };
+        const std::vector<std::string> common = {"--headless", "--window", "360x780",
+                                                 "--log-level", "debug", "--data-dir",
+                                                 data.string()};
+        auto run = [&](std::vector<std::string> extra) {
+            std::vector<std::string> args = common;
+            args.insert(args.end(), extra.begin(), extra.end());
+            return runTiledrop(args, env);
+        };
+
+        // 1. First run: nothing stored for the gate yet.
+        write(std::string(lang.name) + "-first.txt", "wait 2\nquit\n");
+        const RunResult first = run({"--input-script", path(std::string(lang.name) + "-first.txt")});
+        ASSERT_EQ(first.exitCode, 0) << first.err;
+        EXPECT_NE(first.err.find(std::string("startup: language ") + lang.language),
+                  std::string::npos);
+        EXPECT_NE(first.err.find("app: scene ClassicPlay"), std::string::npos) << first.err;
+        const std::string events = slurp(data / "analytics.jsonl");
+        EXPECT_NE(events.find(R"("event":"screen_view")"), std::string::npos) << events;
+        EXPECT_NE(events.find(R"("event":"tutorial_begin")"), std::string::npos) << events;
+        const auto prefs = nlohmann::json::parse(slurp(data / "prefs.json"), nullptr, false);
+        EXPECT_EQ(prefs.value("/checkConnect/int"_json_pointer, 0), 1) << prefs.dump();
+
+        // 2. Offline: the dialog over the start-up screen.
+        std::string script = "wait 2\nscreenshot " + shot("dialog") + "\n";
+        if (lang.fullOfflineRun) {
+            script += retry + "wait 0.3\nscreenshot " + shot("toast") + "\n" + "wait 1\n" + close +
+                      "wait 1\nscreenshot " + shot("again") + "\nwait 20\n";
+        }
+        script += "quit\n";
+        write(std::string(lang.name) + "-offline.txt", script);
+        const RunResult offline =
+            run({"--offline", "--input-script", path(std::string(lang.name) + "-offline.txt")});
+        ASSERT_EQ(offline.exitCode, 0) << offline.err;
+        EXPECT_NE(offline.err.find("startup: connection gate failed"), std::string::npos);
+        EXPECT_EQ(offline.err.find("app: scene ClassicPlay"), std::string::npos) << "held";
+        EXPECT_EQ(offline.err.find("app: scene Home"), std::string::npos) << "held";
+        EXPECT_TRUE(fs::exists(shot("dialog")));
+        if (lang.fullOfflineRun) {
+            EXPECT_NE(offline.err.find("ui: toast for 1 s"), std::string::npos) << "retry toasts";
+            std::size_t shown = 0;
+            for (auto at = offline.err.find("startup: connection dialog shown");
+                 at != std::string::npos;
+                 at = offline.err.find("startup: connection dialog shown", at + 1))
+                ++shown;
+            EXPECT_EQ(shown, 2u) << "once, and again after the close";
+            EXPECT_TRUE(fs::exists(shot("toast")));
+            EXPECT_TRUE(fs::exists(shot("again")));
+
+            // 3. Online again: it goes on.
+            const RunResult online = run({"--input-script", path(std::string(lang.name) + "-first.txt")});
+            ASSERT_EQ(online.exitCode, 0) << online.err;
+            EXPECT_NE(online.err.find("app: scene ClassicPlay"), std::string::npos) << online.err;
+        }
+    }
+}

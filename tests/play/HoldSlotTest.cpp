@@ -54,6 +54,18 @@ TEST_F(HoldSlotTest, RestoringAStateKeepsThatPieceAtTheSlotsCentre) {
     EXPECT_TRUE(hint->isVisible());
 }
 
+TEST_F(HoldSlotTest, ADisposedSlotTakesItsPieceWithIt) {
+    slot->restorePiece(data::ShapeState{4, "Corner3A", 0, 0, ui::art::colorAddress(2)}, ui.root());
+    std::weak_ptr<board::ShapePiece> piece = slot->getPiece();
+    ui::Component* view = board::PieceView::of(*piece.lock())->component();
+    ASSERT_EQ(view->parent(), &ui.root());
+    slot->dispose();
+    EXPECT_TRUE(piece.expired() || piece.lock()->isDisposed());
+    step();
+    for (const auto& child : ui.root().children())
+        EXPECT_NE(child.get(), view) << "the piece's view left the root";
+}
+
 TEST_F(HoldSlotTest, StatesWithoutAShapeRestoreNothing) {
     slot->restorePiece(std::nullopt, ui.root());
     EXPECT_FALSE(slot->hasPiece());

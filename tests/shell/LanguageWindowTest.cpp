@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "RecordingRestarter.h"
 #include "ShellTestEnv.h"
 #include "engine/AppConfig.h"
 #include "shell/AppRestarter.h"
@@ -19,22 +20,14 @@
 namespace shell::test {
 namespace {
 
-class RecordingRestarter final : public IAppRestarter {
-public:
-    void RestartApp() override { ++restarts; }
-    int restarts = 0;
-};
-
 class LanguageWindowTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        previousRestarter_ = AppRestarter::SetRestarter(&restarter);
         window = ui::make<LanguageWindow>();
     }
     void TearDown() override {
         window->dispose();
-        AppRestarter::SetRestarter(previousRestarter_);
         ShellTest::TearDown();
     }
     void open() {
@@ -57,9 +50,6 @@ protected:
 
     RecordingRestarter restarter;
     std::shared_ptr<LanguageWindow> window;
-
-private:
-    IAppRestarter* previousRestarter_ = nullptr;
 };
 
 TEST_F(LanguageWindowTest, TheListHoldsEveryLanguageByItsOwnName) {

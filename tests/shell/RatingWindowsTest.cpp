@@ -34,7 +34,7 @@ protected:
     }
     ui::Button& star(int n) {
         return *window->contentPane()->template find<ui::Button>("body/stars/star" +
-                                                                  std::to_string(n));
+                                                                 std::to_string(n));
     }
     // "11100": stars 1-3 lit.
     std::string lit() {
@@ -60,9 +60,9 @@ TEST_F(RatePromptTest, StarsLightOneByOneAndGoDarkAtOneSecond) {
         double at;  // seconds since the window was shown
         const char* lit;
     };
-    const Step kTimeline[] = {{0.05, "00000"}, {0.15, "10000"}, {0.25, "11000"}, {0.35, "11100"},
-                              {0.45, "11110"}, {0.55, "11111"}, {0.95, "11111"}, {1.05, "00000"},
-                              {1.5, "00000"}};
+    const Step kTimeline[] = {{0.05, "00000"}, {0.15, "10000"}, {0.25, "11000"},
+                              {0.35, "11100"}, {0.45, "11110"}, {0.55, "11111"},
+                              {0.95, "11111"}, {1.05, "00000"}, {1.5, "00000"}};
     double now = 0;
     for (const Step& s : kTimeline) {
         wait(s.at - now);
@@ -160,7 +160,9 @@ TEST_F(FeedbackTest, EachWayOutReportsTheStarsChosen) {
 TEST_F(FeedbackTest, LeavingWithoutAStarReportsNoRatingAndTheCommentIsNotRead) {
     window->show();
     wait(0.35);
-    window->contentPane()->find<ui::TextInput>(FeedbackWindow::kCommentPath)->setText("more levels");
+    window->contentPane()
+        ->find<ui::TextInput>(FeedbackWindow::kCommentPath)
+        ->setText("more levels");
     tapPart(names::kClose);
     EXPECT_EQ(reports, std::vector<int>{-1});
 }

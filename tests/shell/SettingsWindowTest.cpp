@@ -38,7 +38,9 @@ protected:
         wait(0.35);
     }
     ui::Object* part(const char* path) { return settings->contentPane()->findPath(path); }
-    bool toggleOn(const char* path) { return settings->contentPane()->find<ui::Toggle>(path)->isSelected(); }
+    bool toggleOn(const char* path) {
+        return settings->contentPane()->find<ui::Toggle>(path)->isSelected();
+    }
 
     std::shared_ptr<SettingsWindow> settings;
 };
@@ -89,10 +91,12 @@ TEST_F(SettingsWindowTest, ThePrivacyEntryShowsOnlyWhenTheRulesAskForIt) {
         auto window = ui::make<SettingsWindow>();
         window->show();
         wait(0.35);
-        EXPECT_EQ(window->contentPane()->findPath(SettingsWindow::kPrivacyPath)->isVisible(), c.shown);
+        EXPECT_EQ(window->contentPane()->findPath(SettingsWindow::kPrivacyPath)->isVisible(),
+                  c.shown);
         // Decided once: a later change of the rules shows nothing new.
         consent.privacy = sdk::PrivacyOptionsRequirement::Required;
-        EXPECT_EQ(window->contentPane()->findPath(SettingsWindow::kPrivacyPath)->isVisible(), c.shown);
+        EXPECT_EQ(window->contentPane()->findPath(SettingsWindow::kPrivacyPath)->isVisible(),
+                  c.shown);
         window->dispose();
     }
     sdk::installConsent(previous);
@@ -128,10 +132,16 @@ TEST_F(SettingsWindowTest, LinksOpenTheirWebAddressesWhenThePackageHasThem) {
         std::vector<std::string> opened;
     };
     const Case kCases[] = {
-        {"the policy", "https://example.org/privacy", "", "body/policyLink",
+        {"the policy",
+         "https://example.org/privacy",
+         "",
+         "body/policyLink",
          {"https://example.org/privacy"}},
-        {"more games, with the product name escaped", "", "https://example.org/apps?name=",
-         "body/moreGamesLink", {"https://example.org/apps?name=Tile%20Drop"}},
+        {"more games, with the product name escaped",
+         "",
+         "https://example.org/apps?name=",
+         "body/moreGamesLink",
+         {"https://example.org/apps?name=Tile%20Drop"}},
         {"no address set", "", "", "body/policyLink", {}},
         {"not a web address", "javascript:alert(1)", "", "body/policyLink", {}},
     };
