@@ -2,11 +2,16 @@
 
 #include <string>
 
+#include "data/MessageFormat.h"
 #include "data/tables/ItemTable.h"
 #include "data/tables/WeeklyPrizeTable.h"
+#include "engine/Log.h"
+#include "shell/RewardPreviewPopup.h"
 #include "ui/Button.h"
+#include "ui/Factory.h"
 #include "ui/Image.h"
 #include "ui/ProgressBar.h"
+#include "ui/Root.h"
 
 namespace meta {
 
@@ -71,7 +76,35 @@ std::vector<data::ItemInfo> WeeklyPrizeBar::PreviewItems(const data::WeeklyPrize
 void WeeklyPrizeBar::ShowPrizePopup(int index) {
     const auto& stage = stages_[static_cast<std::size_t>(index)];
     if (!stage || stage->idx <= claimedStage)
+        return;  // unbound, or granted: nothing to preview
+    ui::Root* root = ui::installedRoot();
+    if (!root)
         return;
+    if (!previewPopup_) {
+        previewPopup_ = std::dynamic_pointer_cast<shell::RewardPreviewPopup>(
+            ui::createObject(shell::RewardPreviewPopup::kUrl));
+        if (!previewPopup_) {
+            engine::logError("tasks", shell::RewardPreviewPopup::kUrl, " cannot be built");
+            return;
+        }
+    }
+    previewPopup_->SetPreviewItems(PreviewItems(*stage));
+    previewPopup_->SetPreviewIcon(kPointsIconUrl);
+    previewPopup_->SetPreviewText({});
+    root->showPopup(*previewPopup_);
+    const ui::Button& chest = *chests_[static_cast<std::size_t>(index)];
+    const engine::Vec2 corner = chest.localToRoot({0, 0});
+    previewPopup_->PlaceAbovePoint(corner.x + chest.width() * 0.5f, corner.y);
+    previewPopup_->SetPreviewText(data::FormatMessage(kProgressFormat, shownPoints_, stage->point));
+}
+
+void WeeklyPrizeBar::onDispose() {
+    if (previewPopup_) {
+        previewPopup_->removeFromParent();
+        previewPopup_->dispose();
+        previewPopup_.reset();
+    }
+    ui::Component::onDispose();
 }
 
 }  // namespace meta

@@ -28,6 +28,10 @@ class Image;
 class ProgressBar;
 }  // namespace ui
 
+namespace shell {
+class RewardPreviewPopup;
+}
+
 namespace meta {
 
 class WeeklyPrizeBar final : public ui::Component {
@@ -38,6 +42,8 @@ public:
     // The picture of the week's points: the popup's icon, and what flies
     // into the bar on a claim.
     static constexpr const char* kPointsIconUrl = "ui://Art/star";
+    // The preview's line: the points shown against the stage's threshold.
+    static constexpr const char* kProgressFormat = "{0}/{1}";
 
     // Copy of the last stage granted (0: none), kept up to date by the page.
     int claimedStage = 0;
@@ -63,6 +69,12 @@ public:
     // times the stage's count. Empty for an unknown item.
     static std::vector<data::ItemInfo> PreviewItems(const data::WeeklyPrizeDetail& stage);
 
+    // The preview popup, once a chest has been tapped; null before.
+    shell::RewardPreviewPopup* previewPopup() const { return previewPopup_.get(); }
+
+protected:
+    void onDispose() override;
+
 private:
     void ShowPrizePopup(int index);
 
@@ -71,6 +83,7 @@ private:
     std::array<ui::Button*, kChests> chests_{};
     std::array<std::optional<data::WeeklyPrizeDetail>, kChests> stages_;
     int shownPoints_ = 0;
+    std::shared_ptr<shell::RewardPreviewPopup> previewPopup_;  // kept off the tree between taps
 };
 
 }  // namespace meta

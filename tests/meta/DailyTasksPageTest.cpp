@@ -16,12 +16,14 @@
 #include "meta/DailyTaskRow.h"
 #include "meta/WeeklyPrizeBar.h"
 #include "shell/FlyingRewardIcon.h"
+#include "shell/RewardPreviewPopup.h"
 #include "shell/SceneNames.h"
 #include "shell/UIHelper.h"
 #include "ui/Button.h"
 #include "ui/Controller.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
+#include "ui/List.h"
 #include "ui/ProgressBar.h"
 #include "ui/TextField.h"
 #include "ui/TimerService.h"
@@ -439,6 +441,52 @@ TEST_F(WeeklyPrizeBarTest, ChestsBindByPositionAndTheBarEndsAt84) {
     auto* fill = bar->progressBar().find("bar");
     auto* track = bar->progressBar().find("track");
     EXPECT_FLOAT_EQ(fill->width(), track->width()) << "90 points fill it completely";
+}
+
+TEST_F(WeeklyPrizeBarTest, AChestNotYetGrantedPreviewsItsItemsAboveItInsideTheScreen) {
+    auto bar = build<WeeklyPrizeBar>(WeeklyPrizeBar::kUrl);
+    ASSERT_TRUE(bar);
+    bar->setPosition(40, 800);
+    ui.root().addChild(bar);
+    std::vector<data::WeeklyPrizeDetail> details = {
+        {1, 1, 2, 8}, {2, 7, 1, 20}, {3, 2, 1, 34}, {4, 3, 1, 48}, {5, 5, 5, 64}, {6, 9, 1, 84}};
+    bar->FillPrizes(details, 27);
+    bar->claimedStage = 1;
+    wait(0.4);
+
+    tap(bar->chest(0));
+    EXPECT_EQ(bar->previewPopup(), nullptr) << "a granted stage shows nothing";
+
+    struct Case {
+        int chest;
+        std::size_t rows;
+        const char* text;
+    };
+    const Case cases[] = {{1, 3, "27/20"}, {5, 2, "27/84"}, {2, 1, "27/34"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chest);
+        ui::Button& chest = bar->chest(c.chest);
+        tap(chest);
+        shell::RewardPreviewPopup* popup = bar->previewPopup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(ui.root().isPopupShowing(popup));
+        EXPECT_EQ(popup->find<ui::List>("items")->numItems(), static_cast<int>(c.rows));
+        EXPECT_EQ(popup->find<ui::TextField>("rewardText")->text(), c.text);
+        const engine::Vec2 top = chest.localToRoot({0, 0});
+        const float centre = top.x + chest.width() * 0.5f;
+        EXPECT_FLOAT_EQ(popup->y() + popup->height(), top.y);
+        EXPECT_GE(popup->x(), 0);
+        EXPECT_LE(popup->x() + popup->width(), ui.root().width());
+        EXPECT_FLOAT_EQ(popup->x() + popup->find("arrow")->x(), centre) << "the arrow on the chest";
+    }
+
+    // The popup goes with the bar.
+    std::weak_ptr<ui::Object> popup = bar->previewPopup()->weak_from_this();
+    bar->dispose();
+    bar.reset();
+    step();
+    EXPECT_TRUE(popup.expired());
+    EXPECT_EQ(ui.root().numChildren(), 0);
 }
 
 }  // namespace

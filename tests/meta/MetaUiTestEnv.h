@@ -1,9 +1,9 @@
 #pragma once
 // A fixture for the meta screens: the play fixture (shell app and UI, shipped
 // packages and tables, play's classes, the sound manager, the language
-// switch) with meta's classes and the reward icon registered as the app
-// registers them, and the shipped tables put back after a test that
-// replaced one.
+// switch) with meta's classes, the reward icon and the preview popup
+// registered as the app registers them, and the shipped tables put back
+// after a test that replaced one.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "play/PlayUiTestEnv.h"
 #include "shell/ClassRegistry.h"
 #include "shell/FlyingRewardIcon.h"
+#include "shell/RewardPreviewPopup.h"
 
 namespace meta::test {
 
@@ -26,6 +27,7 @@ protected:
         PlayUiTest::SetUp();
         shell::ClassRegistry rows;
         rows.add<shell::FlyingRewardIcon>(shell::FlyingRewardIcon::kUrl);
+        rows.add<shell::RewardPreviewPopup>(shell::RewardPreviewPopup::kUrl);
         addMetaClasses(rows);
         rows.registerAll();
     }
