@@ -9,6 +9,8 @@
 #include "meta/DailyTasksPage.h"
 #include "meta/JourneyViewController.h"
 #include "meta/MedalAlbumWindow.h"
+#include "meta/WeeklyPrizeBar.h"
+#include "ui/Button.h"
 #include "ui/Graph.h"
 #include "ui/Root.h"
 
@@ -80,6 +82,10 @@ TEST_P(MetaScreenshotTest, TasksPage) {
     ui.root().addChild(page);
     wait(0.5);
     shoot("tasks");
+    tap(page->prizeBar().chest(5));
+    wait(0.2);
+    shoot("tasks-chest");
+    ui.root().hidePopup();
     tasks.taskSlot3 = {12, 0, data::TaskStatus::Unactivated, 3};
     tasks.taskSlot1 = {2, 1, data::TaskStatus::Activated, 1};
     wait(0.5);
