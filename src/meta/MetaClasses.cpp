@@ -4,23 +4,29 @@
 #include "meta/ChallengeCalendarGrid.h"
 #include "meta/ChallengeRoundRow.h"
 #include "meta/DailyChallengePage.h"
+#include "meta/DailyTaskRow.h"
+#include "meta/DailyTasksPage.h"
 #include "meta/ExchangeItemComponent.h"
 #include "meta/GetItemDisplay.h"
+#include "meta/JourneyLevelItem.h"
 #include "meta/MonthTrophyProgress.h"
 #include "meta/RewardItemIcon.h"
 #include "meta/SignInDayCell.h"
 #include "meta/TrophyBadge.h"
+#include "meta/WeeklyPrizeBar.h"
 #include "shell/ClassRegistry.h"
 
 namespace meta {
 
 void addMetaClasses(shell::ClassRegistry& rows) {
-    // Sign-in and rewards.
+    // One row per package item, in the order of the start-up table.
     rows.add<SignInDayCell>(SignInDayCell::kUrl);
     rows.add<SignInDayCell>(SignInDayCell::kLargeUrl);
     rows.add<RewardItemIcon>(RewardItemIcon::kUrl);
     rows.add<GetItemDisplay>(GetItemDisplay::kUrl);
-    // Challenge calendar and trophies.
+    rows.add<WeeklyPrizeBar>(WeeklyPrizeBar::kUrl);
+    rows.add<DailyTaskRow>(DailyTaskRow::kUrl);
+    rows.add<DailyTasksPage>(DailyTasksPage::kUrl);
     rows.add<CalendarDayCell>(CalendarDayCell::kUrl);
     rows.add<MonthTrophyProgress>(MonthTrophyProgress::kUrl);
     rows.add<ChallengeCalendarGrid>(ChallengeCalendarGrid::kUrl);
@@ -28,7 +34,7 @@ void addMetaClasses(shell::ClassRegistry& rows) {
     rows.add<TrophyBadge>(TrophyBadge::kUrl);
     rows.add<TrophyBadge>(TrophyBadge::kItemUrl);
     rows.add<ChallengeRoundRow>(ChallengeRoundRow::kUrl);
-    // Skin exchange.
+    rows.add<JourneyLevelItem>(JourneyLevelItem::kUrl);
     rows.add<ExchangeItemComponent>(ExchangeItemComponent::kUrl);
 }
 

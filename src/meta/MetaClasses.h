@@ -1,6 +1,5 @@
 #pragma once
-// The component classes of the home and meta screens, for their UI package
-// items.
+// The meta screens' component classes for their UI package items.
 
 namespace shell {
 class ClassRegistry;
@@ -8,7 +7,8 @@ class ClassRegistry;
 
 namespace meta {
 
-// Adds the meta layer's rows to `rows`, in the start-up order.
+// Adds meta's rows to `rows`, in the start-up order of the game's class
+// table; the app calls this one function.
 void addMetaClasses(shell::ClassRegistry& rows);
 
 }  // namespace meta
