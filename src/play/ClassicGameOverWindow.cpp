@@ -59,10 +59,10 @@ void ClassicGameOverWindow::press(bool home) {
             audio->StopEffects();
     }
     hide();
-    // The copy keeps the action alive even if it leaves the screen.
-    auto action = home ? onHome : onRestart;
-    if (action)
-        action();
+    if (home)
+        onHome();
+    else
+        onRestart();
 }
 
 }  // namespace play

@@ -10,9 +10,8 @@
 // button wins: once the hide has begun, taps do nothing. The count is a
 // tween of the window and dies with it.
 
-#include <functional>
-
 #include "play/PlayWindow.h"
+#include "shell/WindowCallback.h"
 
 namespace ui {
 class Button;
@@ -34,9 +33,9 @@ public:
     static constexpr const char* kMonthBest = "body/monthBest";
     static constexpr float kCountSec = 1.5f;
 
-    // Set once by the Classic screen.
-    std::function<void()> onRestart;
-    std::function<void()> onHome;
+    // Set once by the Classic screen, with its lifetime.
+    shell::WindowCallback<> onRestart;
+    shell::WindowCallback<> onHome;
 
     // Shows the window (nothing when it already shows), fills the four bests
     // from the game model and counts 0 → `score`.

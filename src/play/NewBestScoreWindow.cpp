@@ -56,8 +56,7 @@ void NewBestScoreWindow::close(bool continued) {
 }
 
 void NewBestScoreWindow::onHide() {
-    if (onClosed)
-        onClosed(result_);
+    onClosed(result_);
 }
 
 }  // namespace play

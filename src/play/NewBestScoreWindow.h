@@ -11,10 +11,9 @@
 // window, so it stops (with nothing more shown or played) when the window is
 // disposed.
 
-#include <functional>
-
 #include "engine/Routine.h"
 #include "play/PlayWindow.h"
+#include "shell/WindowCallback.h"
 
 namespace ui {
 class Button;
@@ -37,8 +36,8 @@ public:
     static constexpr float kPopInAfterSec = 0.3f;  // after the count began
     static constexpr float kPopInSec = 1.0f;
 
-    // Set once by the Classic screen.
-    std::function<void(bool continued)> onClosed;
+    // Set once by the Classic screen, with its lifetime: true for continue.
+    shell::WindowCallback<bool> onClosed;
 
     // Shows the window (nothing when it already shows) and counts
     // `oldBest` → `newBest`.

@@ -1,6 +1,8 @@
 #include "play/PlayClasses.h"
 
 #include "play/AnimatedNumberLabel.h"
+#include "play/ClassicScoreDisplay.h"
+#include "play/ComboStreakBadge.h"
 #include "play/CountdownRing.h"
 #include "play/HoldSlot.h"
 #include "shell/ClassRegistry.h"
@@ -12,6 +14,8 @@ void addPlayClasses(shell::ClassRegistry& rows) {
     // built for several items gets one row each. Add a screen's rows where
     // they fall in that order.
     rows.add<HoldSlot>(HoldSlot::kUrl);
+    rows.add<ClassicScoreDisplay>(ClassicScoreDisplay::kUrl);
+    rows.add<ComboStreakBadge>(ComboStreakBadge::kUrl);
     rows.add<AnimatedNumberLabel>(AnimatedNumberLabel::kUrl);
     rows.add<CountdownRing>(CountdownRing::kUrl);
 }

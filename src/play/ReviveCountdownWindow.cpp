@@ -36,7 +36,6 @@ void ReviveCountdownWindow::onInit() {
     revive_ = content.child<ui::Button>(kReviveButton);
     decline_ = content.child<ui::Button>(kDeclineButton);
     ring_ = content.child<CountdownRing>(kRing);
-    internal::applyReadingDirection(*revive_);
     internal::setMessageTexts(content, {{"body/title", "revive_title"},
                                         {"body/text", "revive_text"},
                                         {kReviveButton, "button_revive"},
@@ -145,8 +144,7 @@ void ReviveCountdownWindow::doHideAnimation() {
 void ReviveCountdownWindow::onHide() {
     // Removed before the report, so an offer shown from onClosed keeps its timer.
     stopCountdown();
-    if (onClosed)
-        onClosed(revived_);
+    onClosed(revived_);
 }
 
 void ReviveCountdownWindow::stopCountdown() {

@@ -13,9 +13,8 @@
 // While the ad shows the countdown stands still. The ad's answer holds the
 // window weakly: after a dispose it is dropped.
 
-#include <functional>
-
 #include "play/PlayWindow.h"
+#include "shell/WindowCallback.h"
 #include "ui/Tween.h"
 
 namespace ui {
@@ -36,8 +35,9 @@ public:
     static constexpr int kDeclineAfterSec = 3;
     static constexpr int kAdShowing = -1;  // tick while the rewarded ad is up
 
-    // Set once by the Classic screen; runs after the window has hidden.
-    std::function<void(bool revived)> onClosed;
+    // Set once by the Classic screen, with its lifetime; runs after the
+    // window has hidden, with whether the player was revived.
+    shell::WindowCallback<bool> onClosed;
 
     // Shows the window and starts the countdown. `shareMode` changes nothing.
     void showOffer(bool shareMode);

@@ -8,6 +8,8 @@
 
 #include "PlayUiTestEnv.h"
 #include "play/AnimatedNumberLabel.h"
+#include "play/ClassicScoreDisplay.h"
+#include "play/ComboStreakBadge.h"
 #include "play/ClassicGameOverWindow.h"
 #include "play/HoldSlot.h"
 #include "play/NewBestScoreWindow.h"
@@ -54,8 +56,18 @@ protected:
 };
 
 TEST_P(ClassicUiScreenshotTest, Hud) {
+    auto score = build<ClassicScoreDisplay>(ClassicScoreDisplay::kUrl);
+    score->setPosition(130, 110);
+    score->showScore(3460, false);
+    score->setStreak(6, true);
+    ui.root().addChild(score);
+    auto badge = build<ComboStreakBadge>(ComboStreakBadge::kUrl);
+    badge->setPosition(240, 250);
+    badge->setStreakCount(6);
+    badge->setState(ComboBadgeState::Activated);
+    ui.root().addChild(badge);
     auto best = build<AnimatedNumberLabel>(AnimatedNumberLabel::kUrl);
-    best->setPosition(420, 60);
+    best->setPosition(440, 30);
     best->showValue(12840, false);
     ui.root().addChild(best);
     auto hold = build<HoldSlot>(HoldSlot::kUrl);
@@ -65,7 +77,7 @@ TEST_P(ClassicUiScreenshotTest, Hud) {
     locked->setPosition(500, 1040);
     locked->setLocked(true);
     ui.root().addChild(locked);
-    wait(0.1);
+    wait(0.6);
     shoot("hud");
 }
 

@@ -52,6 +52,10 @@ inline constexpr const char* kScreenJson = R"({
 
 class PlayTest : public shell::test::ShellTest {
 protected:
+    PlayTest() = default;
+    // With `render` the UI draws into a software surface, for screenshots.
+    explicit PlayTest(bool render) : ShellTest(render) {}
+
     void SetUp() override {
         ShellTest::SetUp();
         board::setSkinSource({});

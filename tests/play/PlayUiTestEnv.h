@@ -1,8 +1,7 @@
 #pragma once
-// A fixture for the play components: the shell's headless app and UI (with
-// the shipped packages and tables), play's classes registered as the app
-// registers them, the sound manager, and a language switch that sets the
-// UI's font and direction as the start-up screen does.
+// A fixture for the play components: the play screens' fixture, with play's
+// classes registered as the app registers them and a language switch that
+// sets the UI's strings, font and direction as the start-up screen does.
 
 #include <gtest/gtest.h>
 
@@ -10,37 +9,29 @@
 #include <memory>
 #include <string>
 
-#include "board/AudioManager.h"
-#include "data/GameModel.h"
+#include "PlayTestEnv.h"
 #include "engine/Files.h"
 #include "play/PlayClasses.h"
 #include "shell/ClassRegistry.h"
-#include "shell/ShellTestEnv.h"
 #include "ui/Factory.h"
-#include "ui/Package.h"
 #include "ui/Settings.h"
 #include "ui/Strings.h"
 
 namespace play::test {
 
-class PlayUiTest : public shell::test::ShellTest {
+class PlayUiTest : public PlayTest {
 protected:
     PlayUiTest() = default;
-    explicit PlayUiTest(bool render) : ShellTest(render) {}
+    explicit PlayUiTest(bool render) : PlayTest(render) {}
 
     void SetUp() override {
-        ShellTest::SetUp();
+        PlayTest::SetUp();
         shell::ClassRegistry rows;
         addPlayClasses(rows);
         rows.registerAll();
         setLanguage("English");
-        app->createObject("audio").addComponent<board::AudioManager>();
         step();
         audio.clearPlays();
-    }
-    void TearDown() override {
-        ui::clearPackages();
-        ShellTest::TearDown();
     }
 
     // The player's language, with its translated strings, font and text
@@ -52,7 +43,7 @@ protected:
         ui::settings().defaultFont = code == "Arabic" ? "NotoSansArabic" : "DejaVuSans";
     }
 
-    // A component of the Main package, built as the toolkit builds it.
+    // A component of a shipped package, built as the toolkit builds it.
     template <typename T>
     std::shared_ptr<T> build(const std::string& url) {
         auto c = std::dynamic_pointer_cast<T>(ui::createObject(url));

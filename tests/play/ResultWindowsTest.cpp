@@ -33,15 +33,15 @@ protected:
     void openNewBest(int oldBest, int newBest, bool interstitialTried) {
         if (!this->newBest) {
             this->newBest = ui::make<NewBestScoreWindow>();
-            this->newBest->onClosed = [this](bool c) { closed.push_back(c); };
+            this->newBest->onClosed.set(life, [this](bool c) { closed.push_back(c); });
         }
         this->newBest->show(oldBest, newBest, interstitialTried);
     }
     void openGameOver(int score) {
         if (!gameOver) {
             gameOver = ui::make<ClassicGameOverWindow>();
-            gameOver->onHome = [this] { actions.push_back("home"); };
-            gameOver->onRestart = [this] { actions.push_back("restart"); };
+            gameOver->onHome.set(life, [this] { actions.push_back("home"); });
+            gameOver->onRestart.set(life, [this] { actions.push_back("restart"); });
         }
         gameOver->show(score);
     }
@@ -61,6 +61,7 @@ protected:
     std::shared_ptr<ClassicGameOverWindow> gameOver;
     std::vector<bool> closed;
     std::vector<std::string> actions;
+    arch::Lifetime life;
 };
 
 TEST_F(ResultWindowsTest, TheNewBestCountStartsLaterAfterAnInterstitial) {

@@ -59,7 +59,7 @@ protected:
         step();
 
         window = ui::make<ReviveCountdownWindow>();
-        window->onClosed = [this](bool revived) { reports.push_back(revived); };
+        window->onClosed.set(life, [this](bool revived) { reports.push_back(revived); });
         analytics.events.clear();
         audio.clearPlays();
     }
@@ -121,6 +121,7 @@ protected:
     services::RewardedAdController* rewarded = nullptr;
     std::shared_ptr<ReviveCountdownWindow> window;
     std::vector<bool> reports;
+    arch::Lifetime life;
 };
 
 TEST_F(ReviveTest, LeftAloneItCountsDownShowsDeclineAtThreeAndClosesAtFive) {

@@ -7,7 +7,5 @@ namespace play::internal {
 
 // The message `msgId` in the player's language (empty when unknown).
 std::string message(const std::string& msgId);
-// `format` with its "{0}" replaced by `value` (every occurrence).
-std::string fill(std::string format, const std::string& value);
 
 }  // namespace play::internal
