@@ -62,6 +62,7 @@ constexpr std::array kFixed = {
     FixedName{"icon_language", Kind::Icon, int(Icon::Language)},
     FixedName{"icon_quit", Kind::Icon, int(Icon::Quit)},
     FixedName{"icon_restart", Kind::Icon, int(Icon::Restart)},
+    FixedName{"icon_pause", Kind::Icon, int(Icon::Pause)},
     FixedName{"shine", Kind::Shine, 0},
 };
 

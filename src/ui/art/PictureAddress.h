@@ -30,7 +30,7 @@
 //   button_<colour>        flat rounded buttons: green, blue, orange, grey.
 //   icon_<name>            small icons: close, settings, home, lock, check,
 //                          play, ad, album, hint, offline, sound, music,
-//                          vibration, language, quit, restart.
+//                          vibration, language, quit, restart, pause.
 //   shine                  the soft rays behind a lone reward, 192 x 192.
 //   wheel, wheel_pointer   the spin wheel's eight sectors and its pointer.
 //   illust<i>              adventure illustration i (any id >= 1), 480 x 480.
@@ -101,9 +101,10 @@ enum class Icon {
     Vibration,
     Language,
     Quit,
-    Restart
+    Restart,
+    Pause
 };
-inline constexpr int kIconCount = 16;
+inline constexpr int kIconCount = 17;
 
 enum class PanelStyle { Light = 0, Dark = 1 };
 enum class ButtonStyle { Green = 0, Blue = 1, Orange = 2, Grey = 3 };
