@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "app/ClassList.h"
+#include "app/PlayScenes.h"
 #include "app/ServiceStartup.h"
 #include "board/AudioManager.h"
 #include "board/ShapeCatalog.h"
@@ -11,12 +12,14 @@
 #include "data/progress/ActivityManager.h"
 #include "engine/App.h"
 #include "shell/ClassRegistry.h"
+#include "shell/SceneNames.h"
 
 namespace app {
 namespace {
 
 // Placeholder first scene until the start-up screen exists: a plain
-// background, and the shape prototypes and block skin the board needs.
+// background, the shape prototypes and block skin the board needs, then the
+// furthest screen there is.
 class BootBackground final : public engine::Component {
     void onCreate() override {
         app().setClearColor(engine::Color{32, 44, 84, 255});
@@ -24,6 +27,7 @@ class BootBackground final : public engine::Component {
             [] { return data::TileDropGame::Instance().gameModel().skinId.get(); });
         board::ShapeCatalog::Instance().BuildCatalog();
         shell::ClassRegistry::Instance().registerAll();
+        app().loadScene(shell::scenes::kClassicPlay);
     }
 };
 
@@ -41,8 +45,12 @@ void registerGameScenes(engine::App& app) {
         a.createObject("ActivityManager").addComponent<data::ActivityManager>();
         // The platform services, started as the start-up screen will start them.
         createPlatformServices(a);
-        a.createObject("ServiceStartup").addComponent<ServiceStartup>();
+        // Its chain runs on after the boot scene has left.
+        auto& startup = a.createObject("ServiceStartup");
+        startup.setSurvivesSceneLoads(true);
+        startup.addComponent<ServiceStartup>();
     });
+    registerPlayScenes(app);
 }
 
 }  // namespace app
