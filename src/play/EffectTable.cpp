@@ -133,6 +133,9 @@ std::vector<NamedEffect> buildTable() {
     break2.lifetimeSeconds = 0.6f;
     t.push_back({kBadgeBreak2, break2});
 
+    // --- Challenge calendar: the month trophy's sparkle ---
+    t.push_back({kCalendarTrophy, risingGlow(kGold, {0.9f, 0.8f}, 7, 0.06f)});
+
     return t;
 }
 

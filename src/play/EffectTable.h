@@ -58,6 +58,9 @@ inline constexpr std::string_view kBadgeActivated = "badge/activated";
 inline constexpr std::string_view kBadgeBreak1 = "badge/break1";
 inline constexpr std::string_view kBadgeBreak2 = "badge/break2";
 
+// The Challenge calendar: sparks rising around the month's trophy.
+inline constexpr std::string_view kCalendarTrophy = "calendar/trophy";
+
 }  // namespace effects
 
 struct NamedEffect {

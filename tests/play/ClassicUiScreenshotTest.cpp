@@ -14,7 +14,9 @@
 #include "play/HoldSlot.h"
 #include "play/NewBestScoreWindow.h"
 #include "play/ReviveCountdownWindow.h"
+#include "data/Language.h"
 #include "ui/Graph.h"
+#include "ui/TextField.h"
 #include "ui/Image.h"
 #include "ui/art/PictureAddress.h"
 
@@ -109,6 +111,71 @@ TEST_P(ClassicUiScreenshotTest, GameOver) {
 INSTANTIATE_TEST_SUITE_P(Languages, ClassicUiScreenshotTest,
                          ::testing::Values("English", "Arabic"),
                          [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace play::test
+
+namespace play::test {
+namespace {
+
+// Every visible text of `o` fits its field: single lines their width, wrapped
+// texts their height.
+void expectTextsFit(const ui::Object& o) {
+    if (!o.isVisible())
+        return;
+    if (auto* t = dynamic_cast<const ui::TextField*>(&o); t && !t->isAutoSize()) {
+        const engine::Vec2 size = t->textSize();
+        if (t->isSingleLine())
+            EXPECT_LE(size.x, t->width() + 0.5f) << "'" << t->text() << "' in " << t->name();
+        else
+            EXPECT_LE(size.y, t->height() + 0.5f) << "'" << t->text() << "' in " << t->name();
+    }
+    if (auto* c = dynamic_cast<const ui::Component*>(&o))
+        for (const auto& child : c->children())
+            expectTextsFit(*child);
+}
+
+using ClassicUiTextsTest = PlayUiTest;
+
+TEST_F(ClassicUiTextsTest, EveryTextFitsInEveryLanguage) {
+    device.fps = 10;
+    model().bestScore = 99999;
+    model().bestScoreToday = 99999;
+    model().bestScoreThisWeek = 99999;
+    model().bestScoreThisMonth = 99999;
+    for (std::string_view code : data::kLanguageCodes) {
+        const std::string language(code);
+        SCOPED_TRACE(language);
+        setLanguage(language);
+        auto hold = build<HoldSlot>(HoldSlot::kUrl);
+        hold->setLocked(true);
+        auto score = build<ClassicScoreDisplay>(ClassicScoreDisplay::kUrl);
+        score->showScore(99999, false);
+        auto badge = build<ComboStreakBadge>(ComboStreakBadge::kUrl);
+        badge->setStreakCount(25);
+        auto best = build<AnimatedNumberLabel>(AnimatedNumberLabel::kUrl);
+        best->showValue(99999, false);
+        for (const auto& c : std::initializer_list<std::shared_ptr<ui::Component>>{hold, score,
+                                                                                  badge, best})
+            expectTextsFit(*c);
+        badge->setStreakCount(0);
+        expectTextsFit(*badge);
+
+        auto revive = ui::make<ReviveCountdownWindow>();
+        revive->showOffer(false);
+        auto newBest = ui::make<NewBestScoreWindow>();
+        newBest->show(10, 99999, false);
+        auto gameOver = ui::make<ClassicGameOverWindow>();
+        gameOver->show(99999);
+        wait(3.2);  // the decline button shows, the counts end
+        for (const auto& w : std::initializer_list<std::shared_ptr<ui::Window>>{revive, newBest,
+                                                                               gameOver}) {
+            expectTextsFit(*w);
+            w->dispose();
+        }
+        step();
+    }
+}
 
 }  // namespace
 }  // namespace play::test

@@ -37,9 +37,11 @@ namespace shell::test {
 
 class ShellTest : public ::testing::Test {
 protected:
-    ShellTest() = default;
-    // With `render` the UI draws into a software surface, for screenshots.
-    explicit ShellTest(bool render) : ui{{.render = render}} {}
+    ShellTest() : ShellTest(support::UiDriver::Options{.render = false}) {}
+    // With `render`, frames also draw into the driver's software surface, so
+    // screenshots work (slower; for the tests that look).
+    explicit ShellTest(bool render) : ShellTest(support::UiDriver::Options{.render = render}) {}
+    explicit ShellTest(support::UiDriver::Options options) : ui(options) {}
 
     // 2024-03-01 10:00:00 UTC
     static constexpr std::int64_t kStartMs = 1'709'287'200'000;
@@ -119,7 +121,7 @@ protected:
         return false;
     }
 
-    support::UiDriver ui{{.render = false}};
+    support::UiDriver ui;
     engine::Random random{4242};
     engine::Prefs prefs;
     engine::HeadlessDevice device;

@@ -125,6 +125,13 @@ void DailyChallengeModel::init() {
     // The game may have been closed in another zone.
     rekeyToZone();
     rollOverMonths();
+    // A damaged day list reads as empty while the month it belonged to stays
+    // started, so the roll-over adds nothing: the running month's missing
+    // days are made again here, once per start, so the calendar is never
+    // blank until the next month.
+    if (lastMonthStart.get() != 0 &&
+        monthIndexOf(lastMonthStart.get()) == monthIndex(today.year, today.month))
+        generateMonth(today.year, today.month);
 }
 
 void DailyChallengeModel::catchUp() {
@@ -295,18 +302,22 @@ int DailyChallengeModel::GetMonthPoints(int year, int month) {
 }
 
 TrophyGrade DailyChallengeModel::GetMonthGrade(int year, int month) {
-    const int total = GetMonthMaxPoints(year, month);
+    const MonthThresholds needed = ThresholdsFor(GetMonthMaxPoints(year, month));
     const int sum = GetMonthPoints(year, month);
+    if (sum >= needed.gold)
+        return TrophyGrade::Gold;
+    if (sum >= needed.silver)
+        return TrophyGrade::Silver;
+    if (sum >= needed.copper)
+        return TrophyGrade::Copper;
+    return TrophyGrade::None;
+}
+
+MonthThresholds DailyChallengeModel::ThresholdsFor(int total) {
     // Single precision on purpose: 210 x 0.2 must give 42 (double gives 43).
     const float half = static_cast<float>(total) * 0.5f;
     const float fifth = static_cast<float>(total) * 0.2f;
-    if (sum >= total)
-        return TrophyGrade::Gold;
-    if (sum >= static_cast<int>(std::ceil(half)))
-        return TrophyGrade::Silver;
-    if (sum >= static_cast<int>(std::ceil(fifth)))
-        return TrophyGrade::Copper;
-    return TrophyGrade::None;
+    return {total, static_cast<int>(std::ceil(half)), static_cast<int>(std::ceil(fifth))};
 }
 
 int DailyChallengeModel::GetMonthBadgeId(int year, int month) const {

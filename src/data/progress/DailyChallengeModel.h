@@ -31,6 +31,13 @@ namespace data {
 
 class IStorage;
 
+// The points a month needs for each trophy grade.
+struct MonthThresholds {
+    int gold = 0;
+    int silver = 0;
+    int copper = 0;
+};
+
 class DailyChallengeModel final : public arch::IModel {
 public:
     explicit DailyChallengeModel(IStorage& storage);
@@ -89,6 +96,10 @@ public:
     // Development: rebuilds today's rounds from challenge row `challengeId`.
     void ResetTodayChallenge(int challengeId);
 
+    // All of a month's `total` points for Gold, half for Silver, a fifth for
+    // Copper, each product in single precision and rounded up: what
+    // GetMonthGrade grades by and what the calendar shows.
+    static MonthThresholds ThresholdsFor(int total);
     static int DaysInMonth(int year, int month);
     // Unix ms of local midnight of that date.
     static std::int64_t LocalMidnight(int year, int month, int day);

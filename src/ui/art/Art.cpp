@@ -56,6 +56,8 @@ PictureSize pictureSize(const Picture& p) {
             return {kSkinPreviewSize, kSkinPreviewSize};
         case Kind::Shine:
             return {kShineSize, kShineSize};
+        case Kind::BubbleArrow:
+            return {kBubbleArrowWidth, kBubbleArrowHeight};
     }
     return {};
 }
@@ -129,6 +131,8 @@ std::optional<engine::Image> generatePicture(const Picture& p) {
             return drawSkinPreview(p.a);
         case Kind::Shine:
             return drawShine();
+        case Kind::BubbleArrow:
+            return drawBubbleArrow();
     }
     return std::nullopt;
 }
@@ -144,7 +148,7 @@ const std::vector<std::string>& shippedAddresses() {
         for (Kind k : {Kind::NeutralBlock, Kind::GemBlock, Kind::GemBase, Kind::Shadow,
                        Kind::Highlight, Kind::HintMarker, Kind::Preview, Kind::LineLight,
                        Kind::Board, Kind::Star, Kind::Hand, Kind::Wheel, Kind::WheelPointer,
-                       Kind::Shine}) {
+                       Kind::Shine, Kind::BubbleArrow}) {
             all.push_back(addressOf(Picture{k, 0, 0}));
         }
         for (int kind = 1; kind <= kOrdinaryGemKinds; ++kind) {

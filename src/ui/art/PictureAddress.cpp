@@ -62,8 +62,11 @@ constexpr std::array kFixed = {
     FixedName{"icon_language", Kind::Icon, int(Icon::Language)},
     FixedName{"icon_quit", Kind::Icon, int(Icon::Quit)},
     FixedName{"icon_restart", Kind::Icon, int(Icon::Restart)},
+    FixedName{"icon_spin", Kind::Icon, int(Icon::Spin)},
+    FixedName{"icon_skins", Kind::Icon, int(Icon::Skins)},
     FixedName{"icon_pause", Kind::Icon, int(Icon::Pause)},
     FixedName{"shine", Kind::Shine, 0},
+    FixedName{"bubble_arrow", Kind::BubbleArrow, 0},
 };
 
 constexpr std::array<std::string_view, 4> kBadgeGrades = {"default", "gold", "silver", "bronze"};

@@ -30,8 +30,11 @@
 //   button_<colour>        flat rounded buttons: green, blue, orange, grey.
 //   icon_<name>            small icons: close, settings, home, lock, check,
 //                          play, ad, album, hint, offline, sound, music,
-//                          vibration, language, quit, restart, pause.
+//                          vibration, language, quit, restart, spin, skins,
+//                          pause.
 //   shine                  the soft rays behind a lone reward, 192 x 192.
+//   bubble_arrow           a speech bubble's white pointer, tip down, 48 x 30;
+//                          packages tint it to their bubble.
 //   wheel, wheel_pointer   the spin wheel's eight sectors and its pointer.
 //   illust<i>              adventure illustration i (any id >= 1), 480 x 480.
 //   illust<i>_p<k>         piece k (1-9, row by row) of its 3 x 3 grid.
@@ -102,9 +105,11 @@ enum class Icon {
     Language,
     Quit,
     Restart,
+    Spin,
+    Skins,
     Pause
 };
-inline constexpr int kIconCount = 17;
+inline constexpr int kIconCount = 19;
 
 enum class PanelStyle { Light = 0, Dark = 1 };
 enum class ButtonStyle { Green = 0, Blue = 1, Orange = 2, Grey = 3 };
@@ -139,6 +144,7 @@ struct Picture {
         Badge,              // a = month, b = BadgeGrade
         SkinPreview,        // a = skin id
         Shine,
+        BubbleArrow,
     };
     Kind kind = Kind::NeutralBlock;
     int a = 0;

@@ -181,6 +181,21 @@ TEST_F(DailyChallengeModelTest, MonthGradesUseTheSinglePrecisionThresholds) {
     }
 }
 
+TEST(MonthThresholds, AreTheSinglePrecisionProductsRoundedUp) {
+    struct Case {
+        int days, gold, silver, copper;
+    };
+    const Case cases[] = {{28, 196, 98, 40}, {29, 203, 102, 41}, {30, 210, 105, 42},
+                          {31, 217, 109, 44}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.days) + " days");
+        const MonthThresholds t = DailyChallengeModel::ThresholdsFor(c.days * 7);
+        EXPECT_EQ(t.gold, c.gold);
+        EXPECT_EQ(t.silver, c.silver);
+        EXPECT_EQ(t.copper, c.copper);
+    }
+}
+
 TEST_F(DailyChallengeModelTest, BadgePictureFollowsTheGradeAndMonthPointsAreCapped) {
     clock_.setMs(localMs(2026, 4, 3, 9));
     start();
@@ -215,6 +230,24 @@ TEST_F(DailyChallengeModelTest, DaysNeverGeneratedAreBlankAndWriteNothing) {
     EXPECT_EQ(saves, 0) << "a lookup that finds nothing saves nothing";
     EXPECT_EQ(model().lastChallengeId.get(), lastId);
     EXPECT_EQ(model().challenges.get().size(), 31u);
+}
+
+TEST_F(DailyChallengeModelTest, ADamagedDayListGetsTheRunningMonthBack) {
+    clock_.setMs(localMs(2026, 3, 15, 9));
+    start();
+    stop();
+    for (const char* damaged : {"{not json", "", "{\"items\": 5}"}) {
+        SCOPED_TRACE(damaged);
+        prefs_.setString("challenge.days", damaged);
+        start();
+        EXPECT_EQ(daysIn(2026, 3), 31) << "the started month is not left blank";
+        EXPECT_EQ(model().GetTodayChallenge().time, localMs(2026, 3, 15));
+        EXPECT_EQ(model().monthBadgeId.get(), 1) << "the month does not start again";
+        EXPECT_EQ(model().GetYearTrophies(2026).size(), 1u);
+        stop();
+    }
+    start();
+    EXPECT_EQ(daysIn(2026, 3), 31) << "a sound list is left as it is";
 }
 
 TEST_F(DailyChallengeModelTest, AGameRunningPastTheMonthEndGetsTheNewMonth) {

@@ -1,0 +1,33 @@
+#include "meta/CalendarDayCell.h"
+
+#include <string>
+
+#include "ui/Controller.h"
+#include "ui/TextField.h"
+
+namespace meta {
+
+void CalendarDayCell::onConstruct() {
+    ui::Button::onConstruct();
+    medal_ = controller("medal");
+    state_ = controller("state");
+    dayText_ = child<ui::TextField>("label");
+    if (!medal_ || !state_)
+        throw ui::MissingChildError(resourceUrl() + ": the controllers 'medal' and 'state'");
+}
+
+void CalendarDayCell::SetDay(int day) {
+    day_ = day;
+    dayText_->setText(day > 0 ? std::to_string(day) : std::string());
+    state_->setSelectedIndex(day > 0 ? 1 : 0);
+}
+
+void CalendarDayCell::SetMedal(data::TrophyGrade grade) {
+    medal_->setSelectedIndex(static_cast<int>(grade));
+}
+
+data::TrophyGrade CalendarDayCell::Medal() const {
+    return static_cast<data::TrophyGrade>(medal_->selectedIndex());
+}
+
+}  // namespace meta
