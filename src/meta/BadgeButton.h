@@ -4,7 +4,8 @@
 // Challenge tab the days with rounds left.
 //
 // The badge is the child named "badge" (a label or a text field); a button
-// built without one ignores SetBadge.
+// built without one ignores SetBadge. Built from ui://Main/BadgeButton, or
+// from any button item a test registers the class for.
 
 #include "ui/Button.h"
 

@@ -2,12 +2,15 @@
 
 #include "meta/CalendarDayCell.h"
 #include "meta/ChallengeCalendarGrid.h"
+#include "meta/BadgeButton.h"
 #include "meta/ChallengeRoundRow.h"
 #include "meta/DailyChallengePage.h"
 #include "meta/DailyTaskRow.h"
 #include "meta/DailyTasksPage.h"
 #include "meta/ExchangeItemComponent.h"
 #include "meta/GetItemDisplay.h"
+#include "meta/HomePage.h"
+#include "meta/HomeTabBar.h"
 #include "meta/JourneyLevelItem.h"
 #include "meta/MonthTrophyProgress.h"
 #include "meta/RewardItemIcon.h"
@@ -27,6 +30,7 @@ void addMetaClasses(shell::ClassRegistry& rows) {
     rows.add<WeeklyPrizeBar>(WeeklyPrizeBar::kUrl);
     rows.add<DailyTaskRow>(DailyTaskRow::kUrl);
     rows.add<DailyTasksPage>(DailyTasksPage::kUrl);
+    rows.add<HomePage>(HomePage::kUrl);
     rows.add<CalendarDayCell>(CalendarDayCell::kUrl);
     rows.add<MonthTrophyProgress>(MonthTrophyProgress::kUrl);
     rows.add<ChallengeCalendarGrid>(ChallengeCalendarGrid::kUrl);
@@ -35,7 +39,9 @@ void addMetaClasses(shell::ClassRegistry& rows) {
     rows.add<TrophyBadge>(TrophyBadge::kItemUrl);
     rows.add<ChallengeRoundRow>(ChallengeRoundRow::kUrl);
     rows.add<JourneyLevelItem>(JourneyLevelItem::kUrl);
+    rows.add<BadgeButton>(BadgeButton::kUrl);
     rows.add<ExchangeItemComponent>(ExchangeItemComponent::kUrl);
+    rows.add<HomeTabBar>(HomeTabBar::kUrl);
 }
 
 }  // namespace meta
