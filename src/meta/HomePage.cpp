@@ -51,6 +51,7 @@ void HomePage::onConstruct() {
     if (ui::settings().rightToLeft) {
         internal::mirrorChildren(*this);
         internal::mirrorChildren(*adventureButton_);
+        internal::mirrorChildren(*classicButton_);
     }
 
     adventureButton_->onClick(lifetime(), [this] { OnAdventureClicked(); });

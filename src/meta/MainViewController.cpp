@@ -353,6 +353,8 @@ void MainViewController::OnSignInClosed(bool claimed, const std::optional<SignIn
     startRoutine(shell::UIHelper::FlyRewardItems(centre, rewardIcon_->position(),
                                                  rewardIcon_->GetIconSize(), {item}, *uiRoot,
                                                  [this] { OnRewardFlown(); }));
+    // Over the flight's dimmed layer, so the player sees where it lands.
+    uiRoot->bringToFront(rewardIcon_);
 }
 
 void MainViewController::OnRewardFlown() {
