@@ -2,6 +2,7 @@
 
 #include "board/view/BoardPackage.h"
 #include "board/view/BoardView.h"
+#include "play/PlayClasses.h"
 #include "shell/ClassRegistry.h"
 #include "shell/FlyingRewardIcon.h"
 
@@ -12,6 +13,7 @@ void fillClassRegistry() {
     rows.clear();
     rows.add<board::BoardView>(board::kBoardUrl);
     rows.add<shell::FlyingRewardIcon>(shell::FlyingRewardIcon::kUrl);
+    play::addPlayClasses(rows);
 }
 
 }  // namespace app

@@ -37,6 +37,10 @@ namespace shell::test {
 
 class ShellTest : public ::testing::Test {
 protected:
+    // With `render`, frames draw through the software renderer, so tests can
+    // save screenshots.
+    explicit ShellTest(bool render = false) : ui{{.render = render}} {}
+
     // 2024-03-01 10:00:00 UTC
     static constexpr std::int64_t kStartMs = 1'709'287'200'000;
 
@@ -115,7 +119,7 @@ protected:
         return false;
     }
 
-    support::UiDriver ui{{.render = false}};
+    support::UiDriver ui;
     engine::Random random{4242};
     engine::Prefs prefs;
     engine::HeadlessDevice device;

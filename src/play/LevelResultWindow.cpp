@@ -1,0 +1,77 @@
+#include "play/LevelResultWindow.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "play/GemItem.h"
+#include "play/internal/Texts.h"
+#include "ui/Button.h"
+#include "ui/Controller.h"
+#include "ui/Factory.h"
+#include "ui/List.h"
+#include "ui/TextField.h"
+
+namespace play {
+
+void LevelResultWindow::onInit() {
+    setContentPane(ui::createObject(url_));
+    FadeWindow::onInit();
+    makeFullScreen();
+    setModal(true);
+    ui::Component* pane = contentPane();
+    if (!pane) {
+        engine::logError("play", url_, " could not be built");
+        return;
+    }
+    kind_ = pane->controller("kind");
+    if (!kind_)
+        throw ui::MissingChildError(std::string(url_) + ": controller 'kind'");
+    score_ = pane->child<ui::TextField>("body/ScoreText");
+    gemList_ = pane->child<ui::List>("body/GemList");
+    home_ = pane->child<ui::Button>("body/HomeButton");
+    internal::setMessage(*pane, "body/goalCaption", "level_goal_title");
+    internal::setMessage(*pane, "body/HomeButton", "button_home");
+    home_->onClick(lifetime(), [this] { answer(false); });
+    onContent(*pane);
+}
+
+void LevelResultWindow::onHide() {
+    FadeWindow::onHide();
+    if (auto value = answer_.take(); value && onResult)
+        onResult(*value);
+}
+
+bool LevelResultWindow::showGoalPage(data::RoundKind kind) {
+    if (isShowing())
+        return false;
+    show();
+    if (!isShowing() || !contentPane())
+        return false;
+    answer_.begin();
+    kind_->setSelectedIndex(static_cast<int>(kind));
+    return true;
+}
+
+std::vector<GemItem*> LevelResultWindow::fillGemRow(const std::vector<data::GemGoal>& goals) {
+    gemList_->removeChildren(true);
+    std::vector<GemItem*> slots;
+    for (const data::GemGoal& goal : goals) {
+        if (auto* slot = dynamic_cast<GemItem*>(gemList_->addItemFromPool(GemItem::kRowUrl))) {
+            slot->setGemType(goal.gemKind);
+            slot->setCount(goal.count);
+            slots.push_back(slot);
+        }
+    }
+    return slots;
+}
+
+void LevelResultWindow::showTargetScore(int targetScore) {
+    score_->setText(internal::countText(targetScore));
+}
+
+void LevelResultWindow::answer(bool value) {
+    if (answer_.give(*this, value))
+        hide();
+}
+
+}  // namespace play
