@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "play/internal/Texts.h"
+#include "play/internal/WindowContent.h"
 #include "ui/Controller.h"
 #include "ui/TextField.h"
 #include "ui/Transition.h"
@@ -15,11 +16,8 @@ ItemButton::ItemButton() {
 
 void ItemButton::onConstruct() {
     countText_ = child<ui::TextField>(kCountName);
-    empty_ = controller(kEmptyController);
-    lock_ = controller(kLockController);
-    if (!empty_ || !lock_)
-        throw ui::MissingChildError(std::string("controller '") +
-                                    (empty_ ? kLockController : kEmptyController) + "' missing");
+    empty_ = &internal::needController(*this, kEmptyController);
+    lock_ = &internal::needController(*this, kLockController);
     setCount(stock_);
     setUnlocked(unlocked_);
 }

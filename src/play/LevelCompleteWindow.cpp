@@ -1,13 +1,12 @@
 #include "play/LevelCompleteWindow.h"
 
-#include <string>
-
 #include "data/GameModel.h"
 #include "data/TileDropGame.h"
 #include "data/tables/RoundTable.h"
 #include "play/GemItem.h"
 #include "play/StateTitleButton.h"
 #include "play/internal/Texts.h"
+#include "play/internal/WindowContent.h"
 #include "ui/Button.h"
 #include "ui/Controller.h"
 #include "ui/TimerService.h"
@@ -41,9 +40,7 @@ bool LevelCompleteWindow::isAdventureFinishedShown() const {
 }
 
 void LevelCompleteWindow::onContent(ui::Component& pane) {
-    finished_ = pane.controller("finished");
-    if (!finished_)
-        throw ui::MissingChildError(std::string(kUrl) + ": controller 'finished'");
+    finished_ = &internal::needController(pane, "finished");
     next_ = pane.child<StateTitleButton>("body/NextButton");
     continue_ = pane.child<ui::Button>("body/ContinueButton");
     internal::setMessage(pane, "body/title", "level_complete");

@@ -1,31 +1,23 @@
 #include "play/LevelResultWindow.h"
 
-#include <string>
-
-#include "engine/Log.h"
 #include "play/GemItem.h"
 #include "play/internal/Texts.h"
+#include "play/internal/WindowContent.h"
 #include "ui/Button.h"
 #include "ui/Controller.h"
-#include "ui/Factory.h"
 #include "ui/List.h"
 #include "ui/TextField.h"
 
 namespace play {
 
 void LevelResultWindow::onInit() {
-    setContentPane(ui::createObject(url_));
+    ui::Component* pane = internal::loadContent(*this, url_);
     FadeWindow::onInit();
     makeFullScreen();
     setModal(true);
-    ui::Component* pane = contentPane();
-    if (!pane) {
-        engine::logError("play", url_, " could not be built");
+    if (!pane)
         return;
-    }
-    kind_ = pane->controller("kind");
-    if (!kind_)
-        throw ui::MissingChildError(std::string(url_) + ": controller 'kind'");
+    kind_ = &internal::needController(*pane, "kind");
     score_ = pane->child<ui::TextField>("body/ScoreText");
     gemList_ = pane->child<ui::List>("body/GemList");
     home_ = pane->child<ui::Button>("body/HomeButton");

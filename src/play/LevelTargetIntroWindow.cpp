@@ -3,13 +3,12 @@
 #include <string>
 
 #include "board/AudioManager.h"
-#include "engine/Log.h"
 #include "play/FlightCurve.h"
 #include "play/GemItem.h"
 #include "play/ScoreTargetBar.h"
 #include "play/internal/Texts.h"
+#include "play/internal/WindowContent.h"
 #include "ui/Controller.h"
-#include "ui/Factory.h"
 #include "ui/Image.h"
 #include "ui/List.h"
 #include "ui/Loader.h"
@@ -62,18 +61,13 @@ void LevelTargetIntroWindow::showIntro(ui::Component& screenRoot, data::RoundKin
 }
 
 void LevelTargetIntroWindow::onInit() {
-    setContentPane(ui::createObject(kUrl));
+    ui::Component* pane = internal::loadContent(*this, kUrl);
     FadeWindow::onInit();
     makeFullScreen();
     setModal(true);
-    ui::Component* pane = contentPane();
-    if (!pane) {
-        engine::logError("play", kUrl, " could not be built");
+    if (!pane)
         return;
-    }
-    kindController_ = pane->controller("kind");
-    if (!kindController_)
-        throw ui::MissingChildError(std::string(kUrl) + ": controller 'kind'");
+    kindController_ = &internal::needController(*pane, "kind");
     scoreLabel_ = pane->child<ui::TextField>("body/ScoreGroup/ScoreLabel");
     gemList_ = pane->child<ui::List>("body/GemGroup/IntroGemList");
     ribbon_ = pane->child<ui::Object>("body/RibbonImage");

@@ -2,11 +2,10 @@
 
 #include <cmath>
 
-#include "engine/Log.h"
 #include "play/GemItem.h"
 #include "play/internal/Texts.h"
+#include "play/internal/WindowContent.h"
 #include "ui/Controller.h"
-#include "ui/Factory.h"
 #include "ui/Image.h"
 #include "ui/List.h"
 #include "ui/Loader.h"
@@ -46,18 +45,13 @@ void RoundGoalWindow::ShowGoal(ui::Component& root, data::RoundKind goalKind,
 }
 
 void RoundGoalWindow::onInit() {
-    setContentPane(ui::createObject(kUrl));
+    ui::Component* pane = internal::loadContent(*this, kUrl);
     FadeWindow::onInit();
     center();
     setModal(true);
-    ui::Component* pane = contentPane();
-    if (!pane) {
-        engine::logError("play", kUrl, " could not be built");
+    if (!pane)
         return;
-    }
-    kind_ = pane->controller("kind");
-    if (!kind_)
-        throw ui::MissingChildError(std::string(kUrl) + ": controller 'kind'");
+    kind_ = &internal::needController(*pane, "kind");
     score_ = pane->child<ui::TextField>("score");
     gemList_ = pane->child<ui::List>("goalGemsList");
     picture_ = pane->child<ui::Image>("picture");

@@ -1,14 +1,14 @@
 #include "play/StateTitleButton.h"
 
+#include "play/internal/WindowContent.h"
+
 #include "ui/Controller.h"
 #include "ui/TextField.h"
 
 namespace play {
 
 void StateTitleButton::onConstruct() {
-    state_ = controller(kStateController);
-    if (!state_)
-        throw ui::MissingChildError(std::string("controller '") + kStateController + "' missing");
+    state_ = &internal::needController(*this, kStateController);
     secondTitle_ = child<ui::TextField>(kSecondTitleName);
     secondTitle_->setText(title());
 }

@@ -66,10 +66,9 @@ protected:
         hud->setPosition(60, 140);
         hud->setSize(600, 120);
         screen->addChild(hud);
-        bar = std::dynamic_pointer_cast<ScoreTargetBar>(ui::createObject(ScoreTargetBar::kUrl));
-        ASSERT_TRUE(bar) << ui::lastBuildError();
+        bar = build<ScoreTargetBar>(ScoreTargetBar::kUrl);
+        ASSERT_TRUE(bar);
         bar->setPosition(110, 280);
-        screen->addChild(bar);
     }
 
     void shot(const std::string& name) {
@@ -190,8 +189,8 @@ TEST_P(AdventureWindowsScreenshot, HudPieces) {
                           {ItemButton::kSuperShapeUrl, false, 2, 5, false}};
     float x = 150;
     for (const auto& l : looks) {
-        auto b = std::dynamic_pointer_cast<ItemButton>(ui::createObject(l.url));
-        ASSERT_TRUE(b) << ui::lastBuildError();
+        auto b = build<ItemButton>(l.url);
+        ASSERT_TRUE(b);
         b->setPosition(x, 1080);
         b->setUnlocked(l.unlocked);
         b->setCount(l.stock);
@@ -199,7 +198,6 @@ TEST_P(AdventureWindowsScreenshot, HudPieces) {
         b->setSelected(l.armed);
         if (l.armed)
             b->startHighlight();
-        screen->addChild(b);
         x += 160;
     }
     wait(0.15);

@@ -19,11 +19,7 @@ namespace {
 class ButtonsTest : public PlayUiTest {
 protected:
     std::shared_ptr<ItemButton> item(const char* url = ItemButton::kRotateUrl) {
-        auto b = std::dynamic_pointer_cast<ItemButton>(ui::createObject(url));
-        EXPECT_TRUE(b) << ui::lastBuildError();
-        if (b)
-            screen->addChild(b);
-        return b;
+        return build<ItemButton>(url);
     }
 };
 
@@ -125,8 +121,8 @@ TEST_F(ButtonsTest, HighlightLoopsUntilStoppedAndThenPlaysTheNormalLook) {
 TEST_F(ButtonsTest, TitleButtonMirrorsItsTitleAndCarriesTheHardMark) {
     for (const char* url : {StateTitleButton::kPlayUrl, StateTitleButton::kNextUrl}) {
         SCOPED_TRACE(url);
-        auto b = std::dynamic_pointer_cast<StateTitleButton>(ui::createObject(url));
-        ASSERT_TRUE(b) << ui::lastBuildError();
+        auto b = build<StateTitleButton>(url);
+        ASSERT_TRUE(b);
         b->setText("Level 7");
         EXPECT_EQ(b->text(), "Level 7");
         EXPECT_EQ(b->titleField()->text(), "Level 7");

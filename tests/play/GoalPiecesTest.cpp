@@ -22,11 +22,7 @@ namespace {
 class GoalPiecesTest : public PlayUiTest {
 protected:
     std::shared_ptr<GemItem> slot(const char* url = GemItem::kHudUrl) {
-        auto item = std::dynamic_pointer_cast<GemItem>(ui::createObject(url));
-        EXPECT_TRUE(item) << ui::lastBuildError();
-        if (item)
-            screen->addChild(item);
-        return item;
+        return build<GemItem>(url);
     }
 };
 
@@ -114,9 +110,8 @@ TEST_F(GoalPiecesTest, CountAlphaHidesOnlyTheCount) {
 }
 
 TEST_F(GoalPiecesTest, ScoreBarTargetIsItsMaximumAndText) {
-    auto bar = std::dynamic_pointer_cast<ScoreTargetBar>(ui::createObject(ScoreTargetBar::kUrl));
-    ASSERT_TRUE(bar) << ui::lastBuildError();
-    screen->addChild(bar);
+    auto bar = build<ScoreTargetBar>(ScoreTargetBar::kUrl);
+    ASSERT_TRUE(bar);
     EXPECT_EQ(bar->targetText()->alpha(), 0);  // until the intro flies it in
     for (int target : {1500, 0}) {
         SCOPED_TRACE(target);

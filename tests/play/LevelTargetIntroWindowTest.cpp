@@ -34,10 +34,9 @@ protected:
         hudList->setPosition(120, 180);
         hudList->setSize(480, 120);
         screen->addChild(hudList);
-        bar = std::dynamic_pointer_cast<ScoreTargetBar>(ui::createObject(ScoreTargetBar::kUrl));
-        ASSERT_TRUE(bar) << ui::lastBuildError();
+        bar = build<ScoreTargetBar>(ScoreTargetBar::kUrl);
+        ASSERT_TRUE(bar);
         bar->setPosition(110, 200);
-        screen->addChild(bar);
         window = ui::make<LevelTargetIntroWindow>();
     }
     void TearDown() override {

@@ -25,6 +25,7 @@
 #include "shell/ShellTestEnv.h"
 #include "shell/UIHelper.h"
 #include "ui/Component.h"
+#include "ui/Factory.h"
 #include "ui/Root.h"
 
 namespace play::test {
@@ -46,6 +47,15 @@ protected:
         audio.clearPlays();
     }
 
+    // The package component at `url` as a T, on the screen.
+    template <typename T>
+    std::shared_ptr<T> build(const char* url) {
+        auto c = std::dynamic_pointer_cast<T>(ui::createObject(url));
+        EXPECT_TRUE(c) << url << ": " << ui::lastBuildError();
+        if (c)
+            screen->addChild(c);
+        return c;
+    }
     // One-shot sounds of `clip` since the last clearPlays().
     int plays(const std::string& clip) const {
         return static_cast<int>(std::count_if(audio.plays().begin(), audio.plays().end(),
