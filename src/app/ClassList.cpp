@@ -12,8 +12,8 @@ void fillClassRegistry() {
     auto& rows = shell::ClassRegistry::Instance();
     rows.clear();
     rows.add<board::BoardView>(board::kBoardUrl);
-    rows.add<shell::FlyingRewardIcon>(shell::FlyingRewardIcon::kUrl);
     play::addPlayClasses(rows);
+    rows.add<shell::FlyingRewardIcon>(shell::FlyingRewardIcon::kUrl);
 }
 
 }  // namespace app

@@ -1,7 +1,7 @@
 #include "play/GemItem.h"
 
 #include "board/AudioManager.h"
-#include "play/internal/Texts.h"
+#include "play/internal/MessageText.h"
 #include "ui/Controller.h"
 #include "ui/Loader.h"
 #include "ui/MovieClip.h"

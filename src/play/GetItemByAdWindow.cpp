@@ -3,7 +3,10 @@
 #include <array>
 #include <string>
 
-#include "play/internal/Texts.h"
+#include "play/internal/MessageText.h"
+#include "play/internal/Messages.h"
+#include "play/internal/WindowContent.h"
+#include "ui/TextField.h"
 
 namespace play {
 
@@ -25,19 +28,17 @@ void GetItemByAdWindow::show(int itemKind, int shareMode) {
     itemKind_ = itemKind;
     const bool known = itemKind >= 0 && itemKind < static_cast<int>(kItemNames.size());
     const std::string name = known ? internal::message(kItemNames[std::size_t(itemKind)]) : "";
-    internal::setText(*contentPane(), "body/text",
-                      internal::fillValue(internal::message("item_get_text"), name));
+    contentPane()->child<ui::TextField>("body/text")->setText(
+        internal::fillText(internal::message("item_get_text"), name));
 }
 
 void GetItemByAdWindow::onInit() {
     RewardOfferWindow::onInit();
-    if (contentPane())
-        internal::setMessage(*contentPane(), "body/title", "item_get_title");
+    internal::setMessageTexts(*contentPane(), {{"body/title", "item_get_title"}});
 }
 
 void GetItemByAdWindow::deliver(bool granted) {
-    if (onResult)
-        onResult(granted, itemKind_);
+    onResult(granted, itemKind_);
 }
 
 }  // namespace play

@@ -7,10 +7,9 @@
 // leaves the window open for another try. The owner creates it once, sets
 // onResult then and keeps it.
 
-#include <functional>
-
 #include "play/RewardOfferWindow.h"
 #include "shell/FadeWindow.h"
+#include "shell/WindowCallback.h"
 
 namespace play {
 
@@ -20,8 +19,9 @@ public:
 
     GetItemByAdWindow();
 
-    // (granted, item kind), after the window has hidden.
-    std::function<void(bool granted, int itemKind)> onResult;
+    // (granted, item kind), after the window has hidden. Set once by the
+    // owner, with its lifetime.
+    shell::WindowCallback<bool, int> onResult;
 
     // Shows the offer of item `itemKind` (0 Rotate, 1 Swap, 2 SuperShape);
     // shareMode 1 shows the share layout instead of the watch one. Showing

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "play/internal/Texts.h"
-#include "play/internal/WindowContent.h"
+#include "play/internal/MessageText.h"
 #include "ui/Controller.h"
 #include "ui/TextField.h"
 #include "ui/Transition.h"
@@ -16,8 +15,8 @@ ItemButton::ItemButton() {
 
 void ItemButton::onConstruct() {
     countText_ = child<ui::TextField>(kCountName);
-    empty_ = &internal::needController(*this, kEmptyController);
-    lock_ = &internal::needController(*this, kLockController);
+    empty_ = &requireController(kEmptyController);
+    lock_ = &requireController(kLockController);
     setCount(stock_);
     setUnlocked(unlocked_);
 }

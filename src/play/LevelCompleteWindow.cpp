@@ -5,7 +5,7 @@
 #include "data/tables/RoundTable.h"
 #include "play/GemItem.h"
 #include "play/StateTitleButton.h"
-#include "play/internal/Texts.h"
+#include "play/internal/Messages.h"
 #include "play/internal/WindowContent.h"
 #include "ui/Button.h"
 #include "ui/Controller.h"
@@ -31,7 +31,7 @@ void LevelCompleteWindow::showComplete(ui::Component& /*screenRoot*/, data::Roun
 }
 
 void LevelCompleteWindow::markAdventureFinished() {
-    if (finished_)
+    if (finished_)  // none before the first showing
         finished_->setSelectedIndex(1);
 }
 
@@ -40,14 +40,14 @@ bool LevelCompleteWindow::isAdventureFinishedShown() const {
 }
 
 void LevelCompleteWindow::onContent(ui::Component& pane) {
-    finished_ = &internal::needController(pane, "finished");
+    finished_ = &pane.requireController("finished");
     next_ = pane.child<StateTitleButton>("body/NextButton");
     continue_ = pane.child<ui::Button>("body/ContinueButton");
-    internal::setMessage(pane, "body/title", "level_complete");
-    internal::setMessage(pane, "body/finishedText", "adventure_complete");
+    internal::setMessageTexts(pane, {{"body/title", "level_complete"},
+                                     {"body/finishedText", "adventure_complete"},
+                                     {"body/NextButton/hardTag/hardBadge", "level_hard"},
+                                     {"body/ContinueButton", "button_continue"}});
     next_->setText(internal::message("button_next"));
-    internal::setMessage(pane, "body/NextButton/hardTag/hardBadge", "level_hard");
-    internal::setMessage(pane, "body/ContinueButton", "button_continue");
     next_->onClick(lifetime(), [this] { answer(true); });
     continue_->onClick(lifetime(), [this] { answer(true); });
 }

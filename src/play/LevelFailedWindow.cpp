@@ -1,6 +1,6 @@
 #include "play/LevelFailedWindow.h"
 
-#include "play/internal/Texts.h"
+#include "play/internal/WindowContent.h"
 #include "ui/Button.h"
 
 namespace play {
@@ -18,9 +18,9 @@ void LevelFailedWindow::showFailed(ui::Component& /*screenRoot*/, data::RoundKin
 
 void LevelFailedWindow::onContent(ui::Component& pane) {
     retry_ = pane.child<ui::Button>("body/RetryButton");
-    internal::setMessage(pane, "body/title", "level_failed");
-    internal::setMessage(pane, "body/subtitle", "level_try_again");
-    internal::setMessage(pane, "body/RetryButton", "button_retry");
+    internal::setMessageTexts(pane, {{"body/title", "level_failed"},
+                                     {"body/subtitle", "level_try_again"},
+                                     {"body/RetryButton", "button_retry"}});
     retry_->onClick(lifetime(), [this] { answer(true); });
 }
 

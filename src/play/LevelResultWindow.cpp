@@ -1,7 +1,7 @@
 #include "play/LevelResultWindow.h"
 
 #include "play/GemItem.h"
-#include "play/internal/Texts.h"
+#include "play/internal/MessageText.h"
 #include "play/internal/WindowContent.h"
 #include "ui/Button.h"
 #include "ui/Controller.h"
@@ -11,35 +11,29 @@
 namespace play {
 
 void LevelResultWindow::onInit() {
-    ui::Component* pane = internal::loadContent(*this, url_);
-    FadeWindow::onInit();
-    makeFullScreen();
-    setModal(true);
-    if (!pane)
-        return;
-    kind_ = &internal::needController(*pane, "kind");
-    score_ = pane->child<ui::TextField>("body/ScoreText");
-    gemList_ = pane->child<ui::List>("body/GemList");
-    home_ = pane->child<ui::Button>("body/HomeButton");
-    internal::setMessage(*pane, "body/goalCaption", "level_goal_title");
-    internal::setMessage(*pane, "body/HomeButton", "button_home");
+    ui::Component& pane = initContent(url_, true);
+    kind_ = &pane.requireController("kind");
+    score_ = pane.child<ui::TextField>("body/ScoreText");
+    gemList_ = pane.child<ui::List>("body/GemList");
+    home_ = pane.child<ui::Button>("body/HomeButton");
+    internal::setMessageTexts(pane, {{"body/goalCaption", "level_goal_title"},
+                                     {"body/HomeButton", "button_home"}});
     home_->onClick(lifetime(), [this] { answer(false); });
-    onContent(*pane);
+    onContent(pane);
 }
 
 void LevelResultWindow::onHide() {
-    FadeWindow::onHide();
-    if (auto value = answer_.take(); value && onResult)
-        onResult(*value);
+    PlayWindow::onHide();
+    if (!answered_)
+        return;
+    answered_ = false;
+    onResult(result_);
 }
 
 bool LevelResultWindow::showGoalPage(data::RoundKind kind) {
-    if (isShowing())
+    if (!open())
         return false;
-    show();
-    if (!isShowing() || !contentPane())
-        return false;
-    answer_.begin();
+    answered_ = false;
     kind_->setSelectedIndex(static_cast<int>(kind));
     return true;
 }
@@ -62,8 +56,11 @@ void LevelResultWindow::showTargetScore(int targetScore) {
 }
 
 void LevelResultWindow::answer(bool value) {
-    if (answer_.give(*this, value))
-        hide();
+    if (!isShowing() || isClosing())
+        return;
+    answered_ = true;
+    result_ = value;
+    hide();
 }
 
 }  // namespace play

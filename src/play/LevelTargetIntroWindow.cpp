@@ -6,7 +6,7 @@
 #include "play/FlightCurve.h"
 #include "play/GemItem.h"
 #include "play/ScoreTargetBar.h"
-#include "play/internal/Texts.h"
+#include "play/internal/MessageText.h"
 #include "play/internal/WindowContent.h"
 #include "ui/Controller.h"
 #include "ui/Image.h"
@@ -34,10 +34,7 @@ T* alive(const std::weak_ptr<ui::Object>& weak) {
 void LevelTargetIntroWindow::showIntro(ui::Component& screenRoot, data::RoundKind kind,
                                        const std::vector<data::GemGoal>& goals, int targetScore,
                                        ui::List& hudGemList, ScoreTargetBar& hudScoreBar) {
-    if (isShowing())
-        return;
-    show();
-    if (!isShowing() || !contentPane())
+    if (!open())
         return;
     kind_ = kind;
     goals_ = goals;
@@ -61,34 +58,26 @@ void LevelTargetIntroWindow::showIntro(ui::Component& screenRoot, data::RoundKin
 }
 
 void LevelTargetIntroWindow::onInit() {
-    ui::Component* pane = internal::loadContent(*this, kUrl);
-    FadeWindow::onInit();
-    makeFullScreen();
-    setModal(true);
-    if (!pane)
-        return;
-    kindController_ = &internal::needController(*pane, "kind");
-    scoreLabel_ = pane->child<ui::TextField>("body/ScoreGroup/ScoreLabel");
-    gemList_ = pane->child<ui::List>("body/GemGroup/IntroGemList");
-    ribbon_ = pane->child<ui::Object>("body/RibbonImage");
-    gemGroup_ = pane->child<ui::Component>("body/GemGroup");
-    scoreGroup_ = pane->child<ui::Component>("body/ScoreGroup");
-    internal::setMessage(*pane, "body/RibbonImage/title", "level_goal_title");
-    internal::setMessage(*pane, "body/ScoreGroup/caption", "level_goal_reach");
-    internal::setMessage(*pane, "body/GemGroup/caption", "level_goal_gems");
+    ui::Component& pane = initContent(kUrl, true);
+    playSounds = false;  // an overlay that flies away, not a panel
+    kindController_ = &pane.requireController("kind");
+    scoreLabel_ = pane.child<ui::TextField>("body/ScoreGroup/ScoreLabel");
+    gemList_ = pane.child<ui::List>("body/GemGroup/IntroGemList");
+    ribbon_ = pane.child<ui::Object>("body/RibbonImage");
+    gemGroup_ = pane.child<ui::Component>("body/GemGroup");
+    scoreGroup_ = pane.child<ui::Component>("body/ScoreGroup");
+    internal::setMessageTexts(pane, {{"body/RibbonImage/title", "level_goal_title"},
+                                     {"body/ScoreGroup/caption", "level_goal_reach"},
+                                     {"body/GemGroup/caption", "level_goal_gems"}});
 }
 
 void LevelTargetIntroWindow::doShowAnimation() {
-    FadeWindow::doShowAnimation();
-    if (!ribbon_)
-        return;
+    PlayWindow::doShowAnimation();
     ribbon_->setScale(1, kRibbonFromScale);
     ribbon_->tweenScale({1, 1}, kRibbonSec).setEase(ui::Ease::QuadInOut);
 }
 
 void LevelTargetIntroWindow::onShown() {
-    if (!contentPane())
-        return;
     ui::Component* group = gemGroup_;
     if (kind_ != data::RoundKind::CollectGems) {
         scoreLabel_->setScale(kLabelFromScale, kLabelFromScale);
@@ -99,17 +88,15 @@ void LevelTargetIntroWindow::onShown() {
 }
 
 void LevelTargetIntroWindow::doHideAnimation() {
-    FadeWindow::doHideAnimation();
+    PlayWindow::doHideAnimation();
     tweenFade(0, kHideFadeSec).setEase(ui::Ease::QuadIn);
 }
 
 void LevelTargetIntroWindow::onHide() {
-    FadeWindow::onHide();
+    PlayWindow::onHide();
     disposeFlyers();
-    if (gemList_)
-        gemList_->removeChildren(true);
-    if (onClosed)
-        onClosed();
+    gemList_->removeChildren(true);
+    onClosed();
 }
 
 void LevelTargetIntroWindow::onDispose() {
@@ -118,7 +105,7 @@ void LevelTargetIntroWindow::onDispose() {
         scoreFlyer_->dispose();
         scoreFlyer_.reset();
     }
-    FadeWindow::onDispose();
+    PlayWindow::onDispose();
 }
 
 void LevelTargetIntroWindow::startFlights() {

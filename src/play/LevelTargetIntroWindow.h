@@ -2,7 +2,7 @@
 // LevelTargetIntroWindow: shows a new Adventure round's goal in the middle of
 // the screen, then flies it into its place in the HUD, where it lights up.
 //
-// A modal full-screen FadeWindow. While the modal layer fades in, the ribbon
+// A modal full-screen PlayWindow without panel sounds. While the modal layer fades in, the ribbon
 // stretches open; then the goal fades in (the target score, or the row of gem
 // goals), and the flights start: the score flies to the HUD bar's target
 // text and the window hides at once; each gem flies to its HUD slot, 0.1 s
@@ -17,13 +17,13 @@
 // nothing. The HUD list, bar and screen root are held weakly. Shown once per
 // screen: the window's own fade-out is not undone by a later showing.
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "data/Enums.h"
 #include "data/records/RoundData.h"
-#include "shell/FadeWindow.h"
+#include "play/PlayWindow.h"
+#include "shell/WindowCallback.h"
 
 namespace ui {
 class Controller;
@@ -38,7 +38,7 @@ namespace play {
 class GemItem;
 class ScoreTargetBar;
 
-class LevelTargetIntroWindow : public shell::FadeWindow {
+class LevelTargetIntroWindow : public PlayWindow {
 public:
     static constexpr const char* kUrl = "ui://Main/LevelTargetIntro";
     static constexpr float kRibbonSec = 0.3f;
@@ -52,7 +52,8 @@ public:
     static constexpr float kHideFadeSec = 0.3f;
     static constexpr float kLandPopSec = 0.2f;
 
-    std::function<void()> onClosed;
+    // Set by the opener, with its lifetime; runs when the window has hidden.
+    shell::WindowCallback<> onClosed;
 
     void showIntro(ui::Component& screenRoot, data::RoundKind kind,
                    const std::vector<data::GemGoal>& goals, int targetScore,

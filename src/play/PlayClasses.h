@@ -7,8 +7,10 @@ class ClassRegistry;
 
 namespace play {
 
-// Adds play's rows to `rows`, in the start-up order. Each screen's classes
-// go here as one block, in the order of the registration table.
+// Adds play's rows to `rows`, in the start-up order of the game's class
+// table. Every play component that the toolkit builds from a package item
+// gets its row here (Classic, Adventure and Challenge alike), so the app
+// calls this one function.
 void addPlayClasses(shell::ClassRegistry& rows);
 
 }  // namespace play

@@ -1,7 +1,6 @@
 #include "play/RewardOfferWindow.h"
 
 #include "play/internal/RewardedOffer.h"
-#include "play/internal/Texts.h"
 #include "play/internal/WindowContent.h"
 #include "shell/FadeWindow.h"
 #include "shell/PopupWindow.h"
@@ -12,19 +11,17 @@ namespace play {
 
 template <typename WindowBase>
 void RewardOfferWindow<WindowBase>::onInit() {
-    ui::Component* pane = internal::loadContent(*this, url_);
+    ui::Component& pane = internal::setContent(*this, url_);
     WindowBase::onInit();
     this->makeFullScreen();
     this->setModal(true);
-    if (!pane)
-        return;
-    close_ = pane->child<ui::Button>("body/closeButton");
-    watch_ = pane->child<ui::Button>("body/watchButton");
-    share_ = pane->child<ui::Button>("body/shareButton");
-    offer_ = &internal::needController(*pane, pageController_);
-    shareMode_ = &internal::needController(*pane, "share");
-    internal::setMessage(*pane, "body/watchButton", "button_watch");
-    internal::setMessage(*pane, "body/shareButton", "button_share");
+    close_ = pane.child<ui::Button>("body/closeButton");
+    watch_ = pane.child<ui::Button>("body/watchButton");
+    share_ = pane.child<ui::Button>("body/shareButton");
+    offer_ = &pane.requireController(pageController_);
+    shareMode_ = &pane.requireController("share");
+    internal::setMessageTexts(pane, {{"body/watchButton", "button_watch"},
+                                     {"body/shareButton", "button_share"}});
     close_->onClick(this->lifetime(), [this] { answer(false); });
     watch_->onClick(this->lifetime(), [this] { watch(); });
     share_->onClick(this->lifetime(), [this] { answer(true); });
@@ -42,7 +39,7 @@ bool RewardOfferWindow<WindowBase>::showOffer(int offer, int shareMode) {
     if (this->isShowing())
         return false;
     this->show();
-    if (!this->isShowing() || !offer_)
+    if (!this->isShowing())
         return false;
     answer_.begin();
     offer_->setSelectedIndex(offer);

@@ -1,9 +1,8 @@
 #include "play/RoundGoalWindow.h"
 
-#include <cmath>
-
 #include "play/GemItem.h"
-#include "play/internal/Texts.h"
+#include "play/internal/CountUp.h"
+#include "play/internal/MessageText.h"
 #include "play/internal/WindowContent.h"
 #include "ui/Controller.h"
 #include "ui/Image.h"
@@ -26,8 +25,7 @@ constexpr const char* kOpeningTransition = "in";
 
 void RoundGoalWindow::ShowGoal(ui::Component& root, data::RoundKind goalKind,
                                const std::vector<data::GemGoal>& gemGoals, int targetScore) {
-    show();
-    if (!isShowing() || !contentPane())
+    if (!open())
         return;
     root_ = root.weak_from_this();
     opening_->setAlpha(0);
@@ -45,28 +43,23 @@ void RoundGoalWindow::ShowGoal(ui::Component& root, data::RoundKind goalKind,
 }
 
 void RoundGoalWindow::onInit() {
-    ui::Component* pane = internal::loadContent(*this, kUrl);
-    FadeWindow::onInit();
-    center();
-    setModal(true);
-    if (!pane)
-        return;
-    kind_ = &internal::needController(*pane, "kind");
-    score_ = pane->child<ui::TextField>("score");
-    gemList_ = pane->child<ui::List>("goalGemsList");
-    picture_ = pane->child<ui::Image>("picture");
-    opening_ = pane->child<ui::Component>("openingFx");
-    clip_ = pane->child<ui::MovieClip>("completeGoalClip");
+    ui::Component& pane = initContent(kUrl, false);
+    playSounds = false;
+    kind_ = &pane.requireController("kind");
+    score_ = pane.child<ui::TextField>("score");
+    gemList_ = pane.child<ui::List>("goalGemsList");
+    picture_ = pane.child<ui::Image>("picture");
+    opening_ = pane.child<ui::Component>("openingFx");
+    clip_ = pane.child<ui::MovieClip>("completeGoalClip");
     clip_->stop();
-    internal::setMessage(*pane, "title", "level_goal_reached");
+    internal::setMessageTexts(pane, {{"title", "level_goal_reached"}});
 }
 
 void RoundGoalWindow::onHide() {
-    FadeWindow::onHide();
+    PlayWindow::onHide();
     run_.stop();
     disposeFlyIcons();
-    if (onClosed)
-        onClosed();
+    onClosed();
 }
 
 engine::Routine RoundGoalWindow::sequence() {
@@ -134,13 +127,8 @@ engine::Routine RoundGoalWindow::gemReveal() {
 engine::Routine RoundGoalWindow::scoreCountUp(int value, float durationSec) {
     ui::TextField* score = score_;
     score->setText(internal::countText(0));
-    ui::tweens()
-        .to(0.0f, static_cast<float>(value), durationSec)
-        .setEase(ui::Ease::ExpoOut)
-        .setTarget(*score)
-        .onUpdate([score](const ui::TweenValue& v) {
-            score->setText(internal::countText(static_cast<long long>(std::trunc(v.x))));
-        });
+    internal::countUp(*score, 0, value, durationSec, ui::Ease::ExpoOut,
+                      [score](int n) { score->setText(internal::countText(n)); });
     picture_->setScale(kPictureFromScale, kPictureFromScale);
     picture_->tweenScale({1, 1}, durationSec).setEase(ui::Ease::ExpoOut);
     co_await engine::waitSeconds(durationSec + kHoldSec);

@@ -2,7 +2,7 @@
 // RoundGoalWindow: the short celebration of a won Adventure round's goal,
 // before the level-complete window.
 //
-// A modal FadeWindow without panel sounds, centred on the root. ShowGoal
+// A modal PlayWindow without panel sounds, centred on the root. ShowGoal
 // plays the opening effect and then, for a gem round, flies one icon per gem
 // goal from the clip into a row of gem slots, or for any other round counts
 // the target score up from 0 while the picture grows; then the closing clip
@@ -12,14 +12,14 @@
 // ends when the window is disposed; the fly icons are the window's children
 // and go with it (and when it hides). A disposed window calls nothing.
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "data/Enums.h"
 #include "data/records/RoundData.h"
 #include "engine/Routine.h"
-#include "shell/FadeWindow.h"
+#include "play/PlayWindow.h"
+#include "shell/WindowCallback.h"
 
 namespace ui {
 class Controller;
@@ -32,7 +32,7 @@ class TextField;
 
 namespace play {
 
-class RoundGoalWindow : public shell::FadeWindow {
+class RoundGoalWindow : public PlayWindow {
 public:
     static constexpr const char* kUrl = "ui://Main/RoundGoalWindow";
     static constexpr float kCountUpSec = 0.5f;
@@ -42,7 +42,8 @@ public:
     // From the start of the gem flights to the clip.
     static constexpr double kGemShowSec = 0.8;
 
-    std::function<void()> onClosed;
+    // Set once by the owner, with its lifetime; runs when the window has hidden.
+    shell::WindowCallback<> onClosed;
 
     // `root` is the caller's UI root, kept only for the caller's sake.
     void ShowGoal(ui::Component& root, data::RoundKind goalKind,

@@ -1,6 +1,6 @@
 #include "play/ScoreTargetBar.h"
 
-#include "play/internal/Texts.h"
+#include "play/internal/MessageText.h"
 #include "ui/TextField.h"
 
 namespace play {

@@ -1,14 +1,12 @@
 #include "play/StateTitleButton.h"
 
-#include "play/internal/WindowContent.h"
-
 #include "ui/Controller.h"
 #include "ui/TextField.h"
 
 namespace play {
 
 void StateTitleButton::onConstruct() {
-    state_ = &internal::needController(*this, kStateController);
+    state_ = &requireController(kStateController);
     secondTitle_ = child<ui::TextField>(kSecondTitleName);
     secondTitle_->setText(title());
 }

@@ -1,23 +1,19 @@
 #include "play/UnlockByAdWindow.h"
 
-#include "play/internal/Texts.h"
+#include "play/internal/WindowContent.h"
 
 namespace play {
 
 void UnlockByAdWindow::onInit() {
     RewardOfferWindow::onInit();
-    ui::Component* pane = contentPane();
-    if (!pane)
-        return;
-    internal::setMessage(*pane, "body/reviveTitle", "revive_title");
-    internal::setMessage(*pane, "body/reviveText", "revive_text");
-    internal::setMessage(*pane, "body/holdTitle", "unlock_hold_title");
-    internal::setMessage(*pane, "body/holdText", "item_unlock_text");
+    internal::setMessageTexts(*contentPane(), {{"body/reviveTitle", "revive_title"},
+                                               {"body/reviveText", "revive_text"},
+                                               {"body/holdTitle", "unlock_hold_title"},
+                                               {"body/holdText", "item_unlock_text"}});
 }
 
 void UnlockByAdWindow::deliver(bool granted) {
-    if (onResult)
-        onResult(granted);
+    onResult(granted);
 }
 
 }  // namespace play

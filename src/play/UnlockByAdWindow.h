@@ -7,10 +7,9 @@
 // the item offer, an ad that did not pay closes the window with false. The
 // owner creates it once, sets onResult then and keeps it.
 
-#include <functional>
-
 #include "play/RewardOfferWindow.h"
 #include "shell/PopupWindow.h"
+#include "shell/WindowCallback.h"
 
 namespace play {
 
@@ -22,7 +21,8 @@ public:
 
     UnlockByAdWindow() : RewardOfferWindow(kUrl, "kind", true) {}
 
-    std::function<void(bool granted)> onResult;
+    // Set once by the owner, with its lifetime.
+    shell::WindowCallback<bool> onResult;
 
     // Shows the offer of `kind`; shareMode 1 shows the share layout. Showing
     // already: nothing changes.

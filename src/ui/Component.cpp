@@ -137,6 +137,18 @@ void Component::throwMissing(std::string_view path, bool wrongKind) const {
                             (wrongKind ? "' is not of the expected kind" : "'"));
 }
 
+void Component::throwMissingController(std::string_view name) const {
+    std::string where = url_.empty() ? ("component '" + this->name() + "'") : url_;
+    throw MissingChildError(where + ": no controller '" + std::string(name) + "'");
+}
+
+Controller& Component::requireController(std::string_view name) const {
+    Controller* c = controller(name);
+    if (!c)
+        throwMissingController(name);
+    return *c;
+}
+
 Controller* Component::controller(std::string_view name) const {
     for (auto& c : controllers_) {
         if (c->name() == name)

@@ -76,6 +76,9 @@ public:
     }
 
     Controller* controller(std::string_view name) const;
+    // Like controller(), but a missing controller throws MissingChildError
+    // naming this component's address, so onConstruct() fails the build.
+    Controller& requireController(std::string_view name) const;
     Controller* controllerAt(int index) const;
     int numControllers() const { return static_cast<int>(controllers_.size()); }
     Controller* addController(std::unique_ptr<Controller> c);
@@ -110,6 +113,7 @@ protected:
 
 private:
     [[noreturn]] void throwMissing(std::string_view path, bool wrongKind) const;
+    [[noreturn]] void throwMissingController(std::string_view name) const;
     void detach(Object* child);
 
     std::vector<std::shared_ptr<Object>> children_;

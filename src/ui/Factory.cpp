@@ -400,6 +400,10 @@ private:
             if (c.contains("pageController")) {
                 list->setPageController(owner.controller(c["pageController"].get<std::string>()));
             }
+            // Items written out in the package come first, then the default ones.
+            if (c.contains("children") && !children(c["children"], *list, owner, url, depth)) {
+                return nullptr;
+            }
             const int n = get(c, "items", 0);
             for (int i = 0; i < n; ++i) {
                 if (!list->addItemFromPool()) {

@@ -88,7 +88,8 @@ const std::map<std::string, Fields>& kindFields() {
           {"align", Type::Enum, false, {"start", "center"}},
           {"selection", Type::Enum, false, {"none", "single"}},
           {"items", Type::Int},
-          {"pageController", Type::String}}},
+          {"pageController", Type::String},
+          {"children", Type::Array}}},
         {"component",
          {{"src", Type::Url, true},
           {"title", Type::String},
@@ -358,7 +359,7 @@ private:
             if (kind == "list" && c.contains("pageController") &&
                 !pages_.count(c["pageController"].get<std::string>()))
                 return fail(where, "field 'pageController' names no controller");
-            if (kind == "group" && c.contains("children")) {
+            if ((kind == "group" || kind == "list") && c.contains("children")) {
                 std::set<std::string> inner;
                 if (!children(c["children"], where + "/", inner, depth + 1))
                     return false;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "PlayUiTestEnv.h"
+#include "AdventureUiTestEnv.h"
 #include "engine/GameObject.h"
 #include "play/GetItemByAdWindow.h"
 #include "play/UnlockByAdWindow.h"
@@ -33,17 +33,17 @@ class AdWindowsTest : public AdWindowTest {
 protected:
     Subject itemWindow() {
         auto w = ui::make<GetItemByAdWindow>();
-        w->onResult = [this](bool granted, int kind) {
+        w->onResult.set(life, [this](bool granted, int kind) {
             answers.push_back(granted);
             kinds.push_back(kind);
-        };
+        });
         GetItemByAdWindow* raw = w.get();
         return {w, [raw] { raw->show(2, 0); }, [raw] { return raw->closeButton(); },
                 [raw] { return raw->watchButton(); }, [raw] { return raw->shareButton(); }};
     }
     Subject unlockWindow() {
         auto w = ui::make<UnlockByAdWindow>();
-        w->onResult = [this](bool granted) { answers.push_back(granted); };
+        w->onResult.set(life, [this](bool granted) { answers.push_back(granted); });
         UnlockByAdWindow* raw = w.get();
         return {w, [raw] { raw->show(AdUnlockKind::Revive, 0); },
                 [raw] { return raw->closeButton(); }, [raw] { return raw->watchButton(); },

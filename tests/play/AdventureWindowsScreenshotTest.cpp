@@ -1,6 +1,6 @@
 // Draws every Adventure window and the HUD pieces headless, in English and in
-// Arabic, and saves them as PNG files under play-shots/ in the working
-// directory (the build directory under CTest), for looking at.
+// Arabic, and saves them as PNG files under play-shots/ in the build
+// directory, for looking at.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "PlayUiTestEnv.h"
+#include "AdventureUiTestEnv.h"
 #include "play/GemItem.h"
 #include "play/GetItemByAdWindow.h"
 #include "play/ItemButton.h"
@@ -24,7 +24,6 @@
 #include "ui/Graph.h"
 #include "ui/Image.h"
 #include "ui/List.h"
-#include "ui/Settings.h"
 #include "ui/TextField.h"
 
 namespace play::test {
@@ -35,18 +34,16 @@ using data::RoundKind;
 
 const std::vector<GemGoal> kGoals = {{2, 12}, {5, 8}, {99, 3}};
 
-class AdventureWindowsScreenshot : public PlayUiTest,
+class AdventureWindowsScreenshot : public AdventureUiTest,
                                    public ::testing::WithParamInterface<const char*> {
 protected:
-    AdventureWindowsScreenshot() : PlayUiTest(true) {}
+    AdventureWindowsScreenshot() : AdventureUiTest(true) {}
 
     void SetUp() override {
-        PlayUiTest::SetUp();
+        AdventureUiTest::SetUp();
         device.setTargetFrameRate(20);  // every frame renders: fewer of them
-        const std::string language = GetParam();
-        model().language = language;
-        ui::settings().rightToLeft = language == "Arabic";
-        dir = std::filesystem::path("play-shots");
+        setLanguage(GetParam());
+        dir = shotDir() / "play-shots";
         std::filesystem::create_directories(dir);
         // Stands for the play screen behind the windows: its colour, the
         // board, and a HUD with gem slots, the score bar and item buttons.
@@ -66,7 +63,7 @@ protected:
         hud->setPosition(60, 140);
         hud->setSize(600, 120);
         screen->addChild(hud);
-        bar = build<ScoreTargetBar>(ScoreTargetBar::kUrl);
+        bar = place<ScoreTargetBar>(ScoreTargetBar::kUrl);
         ASSERT_TRUE(bar);
         bar->setPosition(110, 280);
     }
@@ -189,7 +186,7 @@ TEST_P(AdventureWindowsScreenshot, HudPieces) {
                           {ItemButton::kSuperShapeUrl, false, 2, 5, false}};
     float x = 150;
     for (const auto& l : looks) {
-        auto b = build<ItemButton>(l.url);
+        auto b = place<ItemButton>(l.url);
         ASSERT_TRUE(b);
         b->setPosition(x, 1080);
         b->setUnlocked(l.unlocked);

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "PlayUiTestEnv.h"
+#include "AdventureUiTestEnv.h"
 #include "play/ItemButton.h"
 #include "play/StateTitleButton.h"
 #include "ui/Controller.h"
@@ -16,10 +16,10 @@
 namespace play::test {
 namespace {
 
-class ButtonsTest : public PlayUiTest {
+class ButtonsTest : public AdventureUiTest {
 protected:
     std::shared_ptr<ItemButton> item(const char* url = ItemButton::kRotateUrl) {
-        return build<ItemButton>(url);
+        return place<ItemButton>(url);
     }
 };
 
@@ -121,7 +121,7 @@ TEST_F(ButtonsTest, HighlightLoopsUntilStoppedAndThenPlaysTheNormalLook) {
 TEST_F(ButtonsTest, TitleButtonMirrorsItsTitleAndCarriesTheHardMark) {
     for (const char* url : {StateTitleButton::kPlayUrl, StateTitleButton::kNextUrl}) {
         SCOPED_TRACE(url);
-        auto b = build<StateTitleButton>(url);
+        auto b = place<StateTitleButton>(url);
         ASSERT_TRUE(b);
         b->setText("Level 7");
         EXPECT_EQ(b->text(), "Level 7");

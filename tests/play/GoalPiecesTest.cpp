@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "PlayUiTestEnv.h"
+#include "AdventureUiTestEnv.h"
 #include "engine/SoundClips.h"
 #include "play/GemItem.h"
 #include "play/ScoreTargetBar.h"
@@ -19,10 +19,10 @@
 namespace play::test {
 namespace {
 
-class GoalPiecesTest : public PlayUiTest {
+class GoalPiecesTest : public AdventureUiTest {
 protected:
     std::shared_ptr<GemItem> slot(const char* url = GemItem::kHudUrl) {
-        return build<GemItem>(url);
+        return place<GemItem>(url);
     }
 };
 
@@ -110,7 +110,7 @@ TEST_F(GoalPiecesTest, CountAlphaHidesOnlyTheCount) {
 }
 
 TEST_F(GoalPiecesTest, ScoreBarTargetIsItsMaximumAndText) {
-    auto bar = build<ScoreTargetBar>(ScoreTargetBar::kUrl);
+    auto bar = place<ScoreTargetBar>(ScoreTargetBar::kUrl);
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->targetText()->alpha(), 0);  // until the intro flies it in
     for (int target : {1500, 0}) {

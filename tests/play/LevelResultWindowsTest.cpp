@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "PlayUiTestEnv.h"
+#include "AdventureUiTestEnv.h"
 #include "data/tables/RoundTable.h"
 #include "play/GemItem.h"
 #include "play/LevelCompleteWindow.h"
@@ -26,19 +26,19 @@ using data::RoundKind;
 
 const std::vector<GemGoal> kGoals = {{2, 3}, {5, 4}, {99, 1}};
 
-class LevelResultWindowsTest : public PlayUiTest {
+class LevelResultWindowsTest : public AdventureUiTest {
 protected:
     void SetUp() override {
-        PlayUiTest::SetUp();
+        AdventureUiTest::SetUp();
         complete = ui::make<LevelCompleteWindow>();
         failed = ui::make<LevelFailedWindow>();
-        complete->onResult = [this](bool next) { answers.push_back(next); };
-        failed->onResult = [this](bool retry) { answers.push_back(retry); };
+        complete->onResult.set(life, [this](bool next) { answers.push_back(next); });
+        failed->onResult.set(life, [this](bool retry) { answers.push_back(retry); });
     }
     void TearDown() override {
         complete->dispose();
         failed->dispose();
-        PlayUiTest::TearDown();
+        AdventureUiTest::TearDown();
     }
     GemItem* slot(ui::List* list, int i) { return static_cast<GemItem*>(list->itemAt(i)); }
     std::vector<bool> shownAndDone(ui::List* list) {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "PlayUiTestEnv.h"
+#include "AdventureUiTestEnv.h"
 #include "engine/SoundClips.h"
 #include "play/FlightCurve.h"
 #include "play/GemItem.h"
@@ -25,23 +25,23 @@ namespace {
 using data::GemGoal;
 using data::RoundKind;
 
-class LevelTargetIntroWindowTest : public PlayUiTest {
+class LevelTargetIntroWindowTest : public AdventureUiTest {
 protected:
     void SetUp() override {
-        PlayUiTest::SetUp();
+        AdventureUiTest::SetUp();
         hudList = ui::make<ui::List>();
         hudList->setLayout(ui::ListLayout::Row);
         hudList->setPosition(120, 180);
         hudList->setSize(480, 120);
         screen->addChild(hudList);
-        bar = build<ScoreTargetBar>(ScoreTargetBar::kUrl);
+        bar = place<ScoreTargetBar>(ScoreTargetBar::kUrl);
         ASSERT_TRUE(bar);
         bar->setPosition(110, 200);
         window = ui::make<LevelTargetIntroWindow>();
     }
     void TearDown() override {
         window->dispose();
-        PlayUiTest::TearDown();
+        AdventureUiTest::TearDown();
     }
     // The HUD's slots for `goals`, counts hidden, as the screen builds them.
     void buildHud(const std::vector<GemGoal>& goals) {
@@ -55,7 +55,7 @@ protected:
     GemItem* hudSlot(int i) { return static_cast<GemItem*>(hudList->itemAt(i)); }
     void show(RoundKind kind, const std::vector<GemGoal>& goals, int target) {
         window->showIntro(*screen, kind, goals, target, *hudList, *bar);
-        window->onClosed = [this] { ++closed; };
+        window->onClosed.set(life, [this] { ++closed; });
     }
     // The modal fade-in (0.3 s) and the group's fade: the flights start after it.
     static constexpr double kFlightsAt = 0.3 + LevelTargetIntroWindow::kGroupFadeSec;
@@ -174,7 +174,7 @@ TEST_F(LevelTargetIntroWindowTest, LeavingMidFlightLeavesNothingBehindAndCallsNo
         audio.clearPlays();
         auto w = ui::make<LevelTargetIntroWindow>();
         w->showIntro(*screen, c.kind, goals, 500, *hudList, *bar);
-        w->onClosed = [this] { ++closed; };
+        w->onClosed.set(life, [this] { ++closed; });
         wait(kFlightsAt + c.at);
         // What had happened by then stays; nothing more happens.
         const int closedBefore = closed, soundsBefore = gemSounds();

@@ -1,163 +1,57 @@
 #pragma once
-// Fixtures for the play screens' windows and HUD pieces: the shell's headless
-// UI fixture with play's component classes registered and an audio manager
-// to hear the sounds; AdWindowTest adds the scripted ads, consent and
-// analytics clients behind a started ads SDK and a rewarded-ad controller.
+// A fixture for the play components: the play screens' fixture, with play's
+// classes registered as the app registers them and a language switch that
+// sets the UI's strings, font and direction as the start-up screen does.
 
-#include <algorithm>
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "board/AudioManager.h"
-#include "engine/SoundClips.h"
+#include "PlayTestEnv.h"
+#include "engine/Files.h"
 #include "play/PlayClasses.h"
-#include "sdk/Platform.h"
-#include "sdk/ScriptedAds.h"
-#include "sdk/ScriptedClients.h"
-#include "sdk/ScriptedConsent.h"
-#include "services/AdPlacements.h"
-#include "services/AdsConfig.h"
-#include "services/AnalyticsService.h"
-#include "services/MobileAdsController.h"
-#include "services/RemoteConfigManager.h"
-#include "services/RewardedAdController.h"
 #include "shell/ClassRegistry.h"
-#include "shell/ShellTestEnv.h"
-#include "shell/UIHelper.h"
-#include "ui/Component.h"
 #include "ui/Factory.h"
-#include "ui/Root.h"
+#include "ui/Settings.h"
+#include "ui/Strings.h"
 
 namespace play::test {
 
-class PlayUiTest : public shell::test::ShellTest {
+class PlayUiTest : public PlayTest {
 protected:
-    explicit PlayUiTest(bool render = false) : ShellTest(render) {}
+    PlayUiTest() = default;
+    explicit PlayUiTest(bool render) : PlayTest(render) {}
 
     void SetUp() override {
-        ShellTest::SetUp();
+        PlayTest::SetUp();
         shell::ClassRegistry rows;
         addPlayClasses(rows);
         rows.registerAll();
-        app->createObject("audio").addComponent<board::AudioManager>();
-        screen = ui::make<ui::Component>();
-        screen->setSize(720, 1280);
-        ui.root().addChild(screen);
+        setLanguage("English");
         step();
         audio.clearPlays();
     }
 
-    // The package component at `url` as a T, on the screen.
+    // The player's language, with its translated strings, font and text
+    // direction, as the start-up screen sets them.
+    void setLanguage(const std::string& code) {
+        model().language = code;
+        ui::strings().install(engine::readResourceText("strings/" + code + ".xml").value_or(""));
+        ui::settings().rightToLeft = code == "Arabic";
+        ui::settings().defaultFont = code == "Arabic" ? "NotoSansArabic" : "DejaVuSans";
+    }
+
+    // A component of a shipped package, built as the toolkit builds it.
     template <typename T>
-    std::shared_ptr<T> build(const char* url) {
+    std::shared_ptr<T> build(const std::string& url) {
         auto c = std::dynamic_pointer_cast<T>(ui::createObject(url));
         EXPECT_TRUE(c) << url << ": " << ui::lastBuildError();
-        if (c)
-            screen->addChild(c);
         return c;
     }
-    // One-shot sounds of `clip` since the last clearPlays().
-    int plays(const std::string& clip) const {
-        return static_cast<int>(std::count_if(audio.plays().begin(), audio.plays().end(),
-                                              [&](const auto& p) { return p.clip == clip; }));
-    }
-    // Gem-collect sounds, whichever clip of the climbing list each was.
-    int gemSounds() const {
-        int n = 0;
-        for (int i = 0; i < engine::clips::kCollectGemClips; ++i)
-            n += plays(engine::clips::collectGem(i));
-        return n;
-    }
-    // The installed root's children of type T (flyers live there).
-    template <typename T>
-    int onRoot() {
-        int n = 0;
-        for (auto& c : ui.root().children())
-            n += dynamic_cast<T*>(c.get()) ? 1 : 0;
-        return n;
-    }
 
-    // Stands for the screen's panel: the windows' screen root.
-    std::shared_ptr<ui::Component> screen;
-};
-
-class AdWindowTest : public PlayUiTest {
-protected:
-    void SetUp() override {
-        PlayUiTest::SetUp();
-        sdk::installAds(&ads);
-        sdk::installConsent(&consent);
-        sdk::installAnalytics(&analytics);
-        sdk::installDefaultPrefs(&platformPrefs);
-        resetServices();
-        services::AnalyticsService::InitAnalytics(nullptr);
-        analytics.completeCheck();
-        sdk::scripted::deliver();
-        auto& adsController = app->createObject("ads").addComponent<services::MobileAdsController>();
-        consent.canRequest = true;
-        consent.status = sdk::ConsentStatus::NotRequired;
-        adsController.StartAds(nullptr);
-        ads.completeInit(true);
-        consent.completeUpdate();
-        sdk::scripted::deliver();
-        ASSERT_TRUE(services::MobileAdsController::IsAdsSdkStarted());
-        rewarded = &app->createObject("rewarded").addComponent<services::RewardedAdController>();
-        step();
-        analytics.events.clear();
-    }
-
-    void TearDown() override {
-        PlayUiTest::TearDown();
-        sdk::scripted::deliver();
-        resetServices();
-        sdk::installDefaultPrefs(nullptr);
-        sdk::installAnalytics(nullptr);
-        sdk::installConsent(nullptr);
-        sdk::installAds(nullptr);
-    }
-
-    static void resetServices() {
-        services::MobileAdsController::ResetState();
-        services::AnalyticsService::ResetState();
-        services::RemoteConfigManager::ResetState();
-        services::AdsConfigLoader::ResetCache();
-    }
-
-    // Loads a rewarded ad and hands back the test's end of it.
-    std::shared_ptr<sdk::ScriptedAd> loadAd() {
-        rewarded->LoadRewarded(services::placements::kRewarded);
-        auto ad = ads.completeLoad(ads.loads.size() - 1);  // older ones may be a gone controller's
-        sdk::scripted::deliver();
-        EXPECT_TRUE(rewarded->IsRewardedReady(services::placements::kRewarded));
-        return ad;
-    }
-    // Answers every outstanding load with a failure: no ad is ready or loading.
-    void failLoads() {
-        while (!ads.loads.empty())
-            ads.failLoad();
-        sdk::scripted::deliver();
-    }
-    // The ad shown plays out: paid or not, then closed.
-    static void finish(sdk::ScriptedAd& ad, bool paid) {
-        if (paid)
-            ad.fireEarned();
-        ad.fireClosed();
-        sdk::scripted::deliver();
-    }
-    int events(const std::string& name) const {
-        return static_cast<int>(std::count_if(analytics.events.begin(), analytics.events.end(),
-                                              [&](const auto& e) { return e.name == name; }));
-    }
-    bool toastShowing() {
-        ui::Component* toast = shell::UIHelper::Toast();
-        return toast && toast->parent() == &ui.root();
-    }
-
-    engine::Prefs platformPrefs;
-    sdk::ScriptedAdsSdk ads;
-    sdk::ScriptedConsentSdk consent{platformPrefs};
-    sdk::ScriptedAnalyticsClient analytics;
-    services::RewardedAdController* rewarded = nullptr;
+    static std::filesystem::path shotDir() { return TILEDROP_BINARY_DIR; }
 };
 
 }  // namespace play::test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "PlayUiTestEnv.h"
+#include "AdventureUiTestEnv.h"
 #include "play/GemItem.h"
 #include "play/RoundGoalWindow.h"
 #include "ui/List.h"
@@ -23,16 +23,16 @@ namespace {
 using data::GemGoal;
 using data::RoundKind;
 
-class RoundGoalWindowTest : public PlayUiTest {
+class RoundGoalWindowTest : public AdventureUiTest {
 protected:
     void SetUp() override {
-        PlayUiTest::SetUp();
+        AdventureUiTest::SetUp();
         window = ui::make<RoundGoalWindow>();
-        window->onClosed = [this] { ++closed; };
+        window->onClosed.set(life, [this] { ++closed; });
     }
     void TearDown() override {
         window->dispose();
-        PlayUiTest::TearDown();
+        AdventureUiTest::TearDown();
     }
     int score() { return std::stoi(window->scoreText()->text()); }
 
@@ -133,7 +133,7 @@ TEST_F(RoundGoalWindowTest, LeavingMidWayStopsEverythingAndCallsNothing) {
     for (double at : {0.1, 0.5, 1.0}) {
         SCOPED_TRACE(at);
         auto w = ui::make<RoundGoalWindow>();
-        w->onClosed = [this] { ++closed; };
+        w->onClosed.set(life, [this] { ++closed; });
         w->ShowGoal(*screen, RoundKind::CollectGems, {{2, 3}, {5, 1}}, 0);
         wait(at);
         const std::size_t routines = ui::timers().routineCount();

@@ -37,9 +37,9 @@ namespace shell::test {
 
 class ShellTest : public ::testing::Test {
 protected:
-    // With `render`, frames draw through the software renderer, so tests can
-    // save screenshots.
-    explicit ShellTest(bool render = false) : ui{{.render = render}} {}
+    ShellTest() = default;
+    // With `render` the UI draws into a software surface, for screenshots.
+    explicit ShellTest(bool render) : ui{{.render = render}} {}
 
     // 2024-03-01 10:00:00 UTC
     static constexpr std::int64_t kStartMs = 1'709'287'200'000;
@@ -119,7 +119,7 @@ protected:
         return false;
     }
 
-    support::UiDriver ui;
+    support::UiDriver ui{{.render = false}};
     engine::Random random{4242};
     engine::Prefs prefs;
     engine::HeadlessDevice device;

@@ -69,6 +69,13 @@ TEST_F(PackageTest, BuildsTreesWithChildrenByPathKindsAndOverrides) {
     EXPECT_EQ(panel->find<ui::Graph>("bg")->cornerRadius(), 16);
     EXPECT_EQ(panel->find<ui::TextField>("tabs/ok"), nullptr);  // wrong kind
     EXPECT_THROW(panel->child<ui::TextField>("tabs/ok"), ui::MissingChildError);
+    EXPECT_EQ(&panel->requireController("tab"), panel->controller("tab"));
+    try {
+        (void)panel->requireController("mode");
+        ADD_FAILURE() << "a missing controller must throw";
+    } catch (const ui::MissingChildError& e) {
+        EXPECT_EQ(std::string(e.what()), "ui://Test/Panel: no controller 'mode'");
+    }
 }
 
 TEST_F(PackageTest, ControllerPagesApplyGearsAndRestoreTheBase) {
@@ -234,6 +241,10 @@ TEST_F(PackageTest, LoaderErrorsNameFileComponentAndField) {
         {"unknown easing",
          R"({"width": 1, "height": 1, "transitions": [{"name": "t", "items": [{"prop": "alpha", "to": 1, "ease": "Bouncy"}]}]})",
          "field 'ease' is not an easing name"},
+        {"duplicate item names in a list",
+         R"({"width": 1, "height": 1, "children": [{"name": "l", "kind": "list", "children": [
+             {"name": "a", "kind": "graph"}, {"name": "a", "kind": "graph"}]}]})",
+         "children[0] 'l'/children[1] 'a': a second child named 'a'"},
         {"page controller that does not exist",
          R"({"width": 1, "height": 1, "children": [{"name": "l", "kind": "list", "pageController": "p"}]})",
          "field 'pageController' names no controller"},
@@ -290,6 +301,25 @@ TEST_F(PackageTest, TruncatedAndMistypedDescriptionsNeverCrash) {
         }
     }
     EXPECT_GT(checked, 100u);
+}
+
+TEST_F(PackageTest, ListItemsWrittenOutComeBeforeTheDefaultOnes) {
+    ui::addComponentSource("ui://Test/Row", R"({"extends": "button", "width": 300, "height": 100,
+        "children": [{"name": "title", "kind": "text", "width": 300, "height": 100}]})");
+    ui::addComponentSource("ui://Test/Screen", R"({"width": 720, "height": 1280, "children": [
+        {"name": "list", "kind": "list", "width": 300, "height": 250, "item": "ui://Test/Row",
+         "items": 1, "children": [
+           {"name": "French", "kind": "component", "src": "ui://Test/Row", "title": "Français"},
+           {"name": "German", "kind": "component", "src": "ui://Test/Row", "title": "Deutsch"}]}]})");
+    auto screen = ui::create("Test", "Screen");
+    ASSERT_TRUE(screen) << ui::lastBuildError();
+    auto* list = screen->find<ui::List>("list");
+    ASSERT_EQ(list->numItems(), 3);
+    EXPECT_EQ(list->itemAt(0)->name(), "French");
+    EXPECT_EQ(static_cast<ui::Button*>(list->itemAt(1))->title(), "Deutsch");
+    EXPECT_EQ(list->itemAt(1)->y(), 100) << "laid out as any item";
+    EXPECT_EQ(list->itemAt(2)->name(), "Row");
+    EXPECT_EQ(screen->findPath("list/German"), list->itemAt(1)) << "found by path too";
 }
 
 TEST_F(PackageTest, ListItemsComeFromThePoolAndClicksSelect) {

@@ -317,6 +317,12 @@ M("feedback_text",
   vi="Chúng tôi có thể làm trò chơi tốt hơn thế nào?",
   ar="كيف يمكننا تحسين اللعبة لك؟",
   hu="Hogyan tehetnénk jobbá a játékot?")
+M("feedback_hint",
+  zhs="写下你的建议（选填）", zht="寫下你的建議（選填）", en="Your comments (optional)",
+  fr="Ton avis (facultatif)", de="Dein Kommentar (optional)", id="Komentarmu (opsional)",
+  ja="ご意見（任意）", ko="의견 (선택 사항)", pt="Seu comentário (opcional)",
+  ru="Ваш отзыв (необязательно)", es="Tu comentario (opcional)", th="ความคิดเห็น (ไม่บังคับ)",
+  vi="Góp ý của bạn (không bắt buộc)", ar="ملاحظاتك (اختياري)", hu="Megjegyzésed (nem kötelező)")
 
 # --- Connection required ---
 M("connection_title",

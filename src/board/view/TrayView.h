@@ -19,12 +19,14 @@ namespace board {
 
 class TrayView {
 public:
-    // The name of the graph children of the UI root that mark the slots.
+    // The name prefix of the graph children of the UI root that mark the
+    // slots: a package names them SlotMarker0-2 (sibling names differ).
     static constexpr const char* kSlotMarkerName = "SlotMarker";
 
     explicit TrayView(ui::Component& uiRoot) : root_(&uiRoot) {}
 
-    // Positions of the slot markers, in child order.
+    // Positions of the slot markers (graphs whose name starts with
+    // kSlotMarkerName), in child order.
     std::vector<Vec3f> ReadSlotMarkers() const;
     // Gives `piece` a view when it has none and puts it on the UI root.
     void AttachPiece(ShapePiece& piece);

@@ -1,22 +1,35 @@
 #pragma once
-// The content pane of a play window, from its package, and the parts a
-// play component cannot do without.
+// What play's windows do to take their package component: build it as the
+// content pane and set its texts from the message table.
+
+#include <initializer_list>
+#include <string_view>
 
 namespace ui {
 class Component;
-class Controller;
 class Window;
 }  // namespace ui
 
 namespace play::internal {
 
-// Builds the package component at `url` as the window's content pane and
-// returns it; nullptr (logged) when the package cannot build it, in which
-// case the window shows nothing and answers nothing.
-ui::Component* loadContent(ui::Window& window, const char* url);
-// The controller `name` of `c`; a package without it is broken: throws
-// ui::MissingChildError naming the component and the controller, as a
-// missing child does.
-ui::Controller& needController(const ui::Component& c, const char* name);
+// Builds `url` and makes it the window's content pane. A package that cannot
+// build it is a packaging fault: ui::MissingChildError, naming the package's
+// error.
+ui::Component& setContent(ui::Window& window, std::string_view url);
+
+struct MessageText {
+    const char* path;       // a text field, or a label or button (its title)
+    const char* messageId;  // an id of the message table
+};
+// The controller of a component whose package lays it out for either reading
+// direction: page 0 left to right, page 1 right to left.
+inline constexpr const char* kDirectionController = "dir";
+// Selects the page of the UI's reading direction on `component`'s direction
+// controller; a component without one throws ui::MissingChildError.
+void applyReadingDirection(ui::Component& component);
+
+// Sets each text in the player's language; a path that names no text field
+// or label throws ui::MissingChildError.
+void setMessageTexts(ui::Component& content, std::initializer_list<MessageText> texts);
 
 }  // namespace play::internal

@@ -56,6 +56,12 @@ constexpr std::array kFixed = {
     FixedName{"icon_album", Kind::Icon, int(Icon::Album)},
     FixedName{"icon_hint", Kind::Icon, int(Icon::Hint)},
     FixedName{"icon_offline", Kind::Icon, int(Icon::Offline)},
+    FixedName{"icon_sound", Kind::Icon, int(Icon::Sound)},
+    FixedName{"icon_music", Kind::Icon, int(Icon::Music)},
+    FixedName{"icon_vibration", Kind::Icon, int(Icon::Vibration)},
+    FixedName{"icon_language", Kind::Icon, int(Icon::Language)},
+    FixedName{"icon_quit", Kind::Icon, int(Icon::Quit)},
+    FixedName{"icon_restart", Kind::Icon, int(Icon::Restart)},
     FixedName{"shine", Kind::Shine, 0},
 };
 

@@ -29,7 +29,8 @@
 //   panel, panel_dark      flat rounded panels.
 //   button_<colour>        flat rounded buttons: green, blue, orange, grey.
 //   icon_<name>            small icons: close, settings, home, lock, check,
-//                          play, ad, album, hint, offline.
+//                          play, ad, album, hint, offline, sound, music,
+//                          vibration, language, quit, restart.
 //   shine                  the soft rays behind a lone reward, 192 x 192.
 //   sparkle<n>             frame n (1-8) of the twinkle over a gem counter.
 //   goalclip<n>            frame n (1-10) of the burst that closes a won
@@ -91,8 +92,25 @@ enum class Grade { None = 0, Gold = 1, Silver = 2, Copper = 3 };
 // Month badges: the default picture, then the grades (bronze is Copper).
 enum class BadgeGrade { Default = 0, Gold = 1, Silver = 2, Bronze = 3 };
 
-enum class Icon { Close, Settings, Home, Lock, Check, Play, Ad, Album, Hint, Offline };
-inline constexpr int kIconCount = 10;
+enum class Icon {
+    Close,
+    Settings,
+    Home,
+    Lock,
+    Check,
+    Play,
+    Ad,
+    Album,
+    Hint,
+    Offline,
+    Sound,
+    Music,
+    Vibration,
+    Language,
+    Quit,
+    Restart
+};
+inline constexpr int kIconCount = 16;
 
 enum class PanelStyle { Light = 0, Dark = 1 };
 enum class ButtonStyle { Green = 0, Blue = 1, Orange = 2, Grey = 3 };

@@ -21,9 +21,11 @@
 #include "engine/Files.h"
 #include "support/UiDriver.h"
 #include "ui/Component.h"
+#include "ui/Factory.h"
 #include "ui/Graph.h"
 #include "ui/Image.h"
 #include "ui/Loader.h"
+#include "ui/Package.h"
 #include "ui/art/PictureAddress.h"
 
 namespace {
@@ -457,6 +459,29 @@ public:
     board::TrayView view;
 };
 
+// A screen package names its markers apart, as sibling names must differ;
+// the tray reads every graph named after the prefix, in child order.
+TEST_F(PieceViewTest, SlotMarkersOfAPackageAreReadInChildOrder) {
+    ui::addComponentSource("ui://TrayTest/Screen", R"({
+      "width": 720, "height": 1280, "opaque": false,
+      "children": [
+        {"name": "SlotMarker0", "kind": "graph", "x": 140, "y": 1100, "width": 20, "height": 20,
+         "pivot": [0.5, 0.5], "anchor": true},
+        {"name": "SlotMarkerText", "kind": "text", "x": 10, "y": 10, "width": 20, "height": 20},
+        {"name": "SlotMarker1", "kind": "graph", "x": 360, "y": 1110, "width": 20, "height": 20,
+         "pivot": [0.5, 0.5], "anchor": true},
+        {"name": "marker", "kind": "graph", "x": 5, "y": 5, "width": 20, "height": 20},
+        {"name": "SlotMarker2", "kind": "graph", "x": 580, "y": 1120, "width": 20, "height": 20,
+         "pivot": [0.5, 0.5], "anchor": true}
+      ]})");
+    auto screen = ui::create("TrayTest", "Screen");
+    ASSERT_NE(screen, nullptr) << ui::lastBuildError();
+    board::TrayView view(*screen);
+    EXPECT_EQ(view.ReadSlotMarkers(),
+              (std::vector<Vec3f>{{140, 1100, 0}, {360, 1110, 0}, {580, 1120, 0}}));
+    ui::clearPackages();
+}
+
 TEST_F(PieceViewTest, TrayOfThreeOnScreen) {
     auto background = ui::make<ui::Graph>();
     background->setSize(720, 1280);
@@ -467,9 +492,10 @@ TEST_F(PieceViewTest, TrayOfThreeOnScreen) {
     boardPicture->setSize(670, 670);
     boardPicture->setPosition(25, 260);
     stage_->addChild(boardPicture);
+    int slot = 0;
     for (float x : {140.f, 360.f, 580.f}) {
         auto marker = ui::make<ui::Graph>();
-        marker->setName(board::TrayView::kSlotMarkerName);
+        marker->setName(board::TrayView::kSlotMarkerName + std::to_string(slot++));
         marker->setPosition(x, 1100);
         marker->setFillColor({0, 0, 0, 0});
         stage_->addChild(marker);

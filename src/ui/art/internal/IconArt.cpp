@@ -334,6 +334,69 @@ engine::Image drawIcon(Icon icon) {
             sticker(c, strike, hex(0xFF6B5E));
             break;
         }
+        case Icon::Sound: {
+            // A speaker and two waves in front of it.
+            Shape speaker = unite(roundRect(14, 36, 18, 24, 3),
+                                  grow(polygon({{30, 38}, {50, 20}, {50, 76}, {30, 58}}), 2));
+            for (float r : {14.0f, 27.0f}) {
+                speaker = unite(std::move(speaker), arc(52, 48, r, -kPi * 0.3f, kPi * 0.3f, 7));
+            }
+            sticker(c, speaker);
+            break;
+        }
+        case Icon::Music: {
+            // Two notes on one beam.
+            Shape notes = unite(rotate(ellipse(30, 70, 11, 8), 30, 70, -0.4f),
+                                rotate(ellipse(66, 62, 11, 8), 66, 62, -0.4f));
+            notes = unite(std::move(notes), capsule({39, 68}, {39, 24}, 6));
+            notes = unite(std::move(notes), capsule({75, 60}, {75, 16}, 6));
+            notes = unite(std::move(notes), grow(polygon({{39, 22}, {75, 14}, {75, 28}, {39, 36}}), 1));
+            sticker(c, notes, hex(0xFFE36B));
+            break;
+        }
+        case Icon::Vibration: {
+            // A phone between two zigzags.
+            Shape phone = subtract(roundRect(34, 18, 28, 60, 7), roundRect(39, 25, 18, 42, 2));
+            phone = unite(std::move(phone), circle(48, 72, 2.5f));
+            for (float side : {-1.0f, 1.0f}) {
+                const float x = 48 + side * 24;
+                const float d = side * 5;
+                phone = unite(std::move(phone), capsule({x, 28}, {x + d, 38}, 5));
+                phone = unite(std::move(phone), capsule({x + d, 38}, {x, 48}, 5));
+                phone = unite(std::move(phone), capsule({x, 48}, {x + d, 58}, 5));
+                phone = unite(std::move(phone), capsule({x + d, 58}, {x, 68}, 5));
+            }
+            sticker(c, phone);
+            break;
+        }
+        case Icon::Language: {
+            // A globe: its rim, the equator, two parallels and a meridian.
+            Shape globe = outline(circle(48, 48, 30), 6);
+            globe = unite(std::move(globe), outline(ellipse(48, 48, 13, 30), 5));
+            globe = unite(std::move(globe), capsule({20, 48}, {76, 48}, 5));
+            globe = unite(std::move(globe), capsule({26, 33}, {70, 33}, 4));
+            globe = unite(std::move(globe), capsule({26, 63}, {70, 63}, 4));
+            sticker(c, intersect(std::move(globe), circle(48, 48, 33)), hex(0x8FD3FF));
+            break;
+        }
+        case Icon::Quit: {
+            // The power sign: a ring open at the top and a bar through the gap.
+            Shape power = arc(48, 52, 25, -kPi * 0.3f, kPi * 1.3f, 9);
+            power = unite(std::move(power), capsule({48, 16}, {48, 46}, 10));
+            sticker(c, power, hex(0xFF8A7A));
+            break;
+        }
+        case Icon::Restart: {
+            // Three quarters of a turn anticlockwise, the head along the arc's tangent.
+            const float a0 = kPi * 1.55f, a1 = kPi * 0.15f, r = 24;
+            const Vec end{48 + r * std::cos(a1), 50 + r * std::sin(a1)};
+            const Vec tangent{std::sin(a1), -std::cos(a1)};
+            Shape s = unite(arc(48, 50, r, a1, a0, 10),
+                            arrowHead({end.x + tangent.x * 11, end.y + tangent.y * 11},
+                                      std::atan2(tangent.y, tangent.x), 19));
+            sticker(c, s);
+            break;
+        }
     }
     return c.toImage();
 }

@@ -1,0 +1,40 @@
+#include "shell/PauseMenuWindow.h"
+
+#include "shell/WindowNames.h"
+#include "shell/internal/SoundSwitches.h"
+#include "shell/internal/WindowContent.h"
+#include "ui/Button.h"
+
+namespace shell {
+
+void PauseMenuWindow::onInit() {
+    if (!internal::setContentFrom(*this, kUrl))
+        return;
+    PopupWindow::onInit();
+    makeFullScreen();
+    setModal(true);
+    playSounds = true;
+    ui::Component& content = *contentPane();
+    internal::findChildren([&] {
+        internal::setMessageTexts(content, {{"body/title", "pause_title"},
+                                            {"body/continue", "button_resume"},
+                                            {"body/home", "button_home"},
+                                            {"body/restart", "button_restart"},
+                                            {"body/soundLabel", "settings_sound"},
+                                            {"body/musicLabel", "settings_music"},
+                                            {"body/vibrationLabel", "settings_vibration"}});
+        content.child<ui::Button>(names::kClose)->onClick(lifetime(), [this] { hide(); });
+        content.child<ui::Button>("body/continue")->onClick(lifetime(), [this] { hide(); });
+        content.child<ui::Button>("body/home")->onClick(lifetime(), [this] { hideAndRun(onHome); });
+        content.child<ui::Button>("body/restart")->onClick(lifetime(),
+                                                           [this] { hideAndRun(onRestart); });
+        internal::bindSoundSwitches(content, lifetime());
+    });
+}
+
+void PauseMenuWindow::hideAndRun(WindowCallback<>& action) {
+    hide();
+    action();
+}
+
+}  // namespace shell

@@ -1,0 +1,43 @@
+#include "shell/internal/WindowContent.h"
+
+#include "data/GameModel.h"
+#include "data/TileDropGame.h"
+#include "engine/Log.h"
+#include "ui/Component.h"
+#include "ui/Factory.h"
+#include "ui/Label.h"
+#include "ui/TextField.h"
+#include "ui/Window.h"
+
+namespace shell::internal {
+
+bool setContentFrom(ui::Window& window, std::string_view url) {
+    auto content = ui::createObject(url);
+    if (!content)
+        return false;  // the factory has logged why
+    window.setContentPane(std::move(content));
+    return true;
+}
+
+bool findChildren(const std::function<void()>& find) {
+    try {
+        find();
+        return true;
+    } catch (const ui::MissingChildError& e) {
+        engine::logError("window", e.what());
+        return false;
+    }
+}
+
+void setMessageTexts(ui::Component& content, std::initializer_list<MessageText> texts) {
+    data::GameModel& model = data::TileDropGame::Instance().gameModel();
+    for (const MessageText& t : texts) {
+        ui::Object* o = content.child<ui::Object>(t.path);
+        if (auto* field = dynamic_cast<ui::TextField*>(o))
+            field->setText(model.GetMessage(t.messageId));
+        else
+            content.child<ui::Label>(t.path)->setTitle(model.GetMessage(t.messageId));
+    }
+}
+
+}  // namespace shell::internal
