@@ -16,6 +16,7 @@ void LevelResultWindow::onInit() {
     score_ = pane.child<ui::TextField>("body/ScoreText");
     gemList_ = pane.child<ui::List>("body/GemList");
     home_ = pane.child<ui::Button>("body/HomeButton");
+    internal::applyReadingDirection(*home_);
     internal::setMessageTexts(pane, {{"body/goalCaption", "level_goal_title"},
                                      {"body/HomeButton", "button_home"}});
     home_->onClick(lifetime(), [this] { answer(false); });

@@ -18,6 +18,7 @@ void RewardOfferWindow<WindowBase>::onInit() {
     close_ = pane.child<ui::Button>("body/closeButton");
     watch_ = pane.child<ui::Button>("body/watchButton");
     share_ = pane.child<ui::Button>("body/shareButton");
+    internal::applyReadingDirection(*watch_);
     offer_ = &pane.requireController(pageController_);
     shareMode_ = &pane.requireController("share");
     internal::setMessageTexts(pane, {{"body/watchButton", "button_watch"},

@@ -19,12 +19,12 @@
 #include "engine/Files.h"
 #include "engine/Prefs.h"
 #include "shell/PauseMenuWindow.h"
+#include "support/TextsFit.h"
 #include "support/UiDriver.h"
 #include "ui/Component.h"
 #include "ui/Factory.h"
 #include "ui/Label.h"
 #include "ui/Settings.h"
-#include "ui/TextField.h"
 #include "ui/Window.h"
 
 namespace shell::test {
@@ -76,28 +76,13 @@ protected:
         auto window = shown.open(ui);
         ASSERT_TRUE(window);
         ui.wait(0.5f);
-        expectTextsFit(*window);
+        support::expectTextsFit(*window);
         if (screenshot) {
             const auto file = std::filesystem::path(TILEDROP_BINARY_DIR) /
                               ("shell-" + std::string(shown.name) + "-" + language + ".png");
             EXPECT_TRUE(ui.saveScreenshot(file));
         }
         window->dispose();
-    }
-
-    // Every shown single-line text is no wider than its field.
-    void expectTextsFit(const ui::Object& o) {
-        if (!o.isVisible())
-            return;
-        if (auto* t = dynamic_cast<const ui::TextField*>(&o)) {
-            if (t->isSingleLine() && !t->isAutoSize()) {
-                EXPECT_LE(t->textSize().x, t->width() + 0.5f)
-                    << "'" << t->text() << "' in " << t->name();
-            }
-        }
-        if (auto* c = dynamic_cast<const ui::Component*>(&o))
-            for (const auto& child : c->children())
-                expectTextsFit(*child);
     }
 
     template <typename W>
