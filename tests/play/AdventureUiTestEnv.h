@@ -4,22 +4,12 @@
 // screen root); AdWindowTest adds the scripted ads, consent and analytics
 // clients behind a started ads SDK and a rewarded-ad controller.
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "PlayUiTestEnv.h"
+#include "ScriptedAdsEnv.h"
 #include "engine/SoundClips.h"
-#include "sdk/Platform.h"
-#include "sdk/ScriptedAds.h"
-#include "sdk/ScriptedClients.h"
-#include "sdk/ScriptedConsent.h"
-#include "services/AdPlacements.h"
-#include "services/AdsConfig.h"
-#include "services/AnalyticsService.h"
-#include "services/MobileAdsController.h"
-#include "services/RemoteConfigManager.h"
-#include "services/RewardedAdController.h"
 #include "shell/UIHelper.h"
 #include "ui/Component.h"
 #include "ui/Root.h"
@@ -66,83 +56,14 @@ protected:
     arch::Lifetime life;  // the owner of the windows' callbacks
 };
 
-class AdWindowTest : public AdventureUiTest {
+// The reward windows' fixture: the toast is the one thing the player sees
+// when no ad is ready.
+class AdWindowTest : public WithScriptedAds<AdventureUiTest> {
 protected:
-    void SetUp() override {
-        AdventureUiTest::SetUp();
-        sdk::installAds(&ads);
-        sdk::installConsent(&consent);
-        sdk::installAnalytics(&analytics);
-        sdk::installDefaultPrefs(&platformPrefs);
-        resetServices();
-        services::AnalyticsService::InitAnalytics(nullptr);
-        analytics.completeCheck();
-        sdk::scripted::deliver();
-        auto& adsController = app->createObject("ads").addComponent<services::MobileAdsController>();
-        consent.canRequest = true;
-        consent.status = sdk::ConsentStatus::NotRequired;
-        adsController.StartAds(nullptr);
-        ads.completeInit(true);
-        consent.completeUpdate();
-        sdk::scripted::deliver();
-        ASSERT_TRUE(services::MobileAdsController::IsAdsSdkStarted());
-        rewarded = &app->createObject("rewarded").addComponent<services::RewardedAdController>();
-        step();
-        analytics.events.clear();
-    }
-
-    void TearDown() override {
-        AdventureUiTest::TearDown();
-        sdk::scripted::deliver();
-        resetServices();
-        sdk::installDefaultPrefs(nullptr);
-        sdk::installAnalytics(nullptr);
-        sdk::installConsent(nullptr);
-        sdk::installAds(nullptr);
-    }
-
-    static void resetServices() {
-        services::MobileAdsController::ResetState();
-        services::AnalyticsService::ResetState();
-        services::RemoteConfigManager::ResetState();
-        services::AdsConfigLoader::ResetCache();
-    }
-
-    // Loads a rewarded ad and hands back the test's end of it.
-    std::shared_ptr<sdk::ScriptedAd> loadAd() {
-        rewarded->LoadRewarded(services::placements::kRewarded);
-        auto ad = ads.completeLoad(ads.loads.size() - 1);  // older ones may be a gone controller's
-        sdk::scripted::deliver();
-        EXPECT_TRUE(rewarded->IsRewardedReady(services::placements::kRewarded));
-        return ad;
-    }
-    // Answers every outstanding load with a failure: no ad is ready or loading.
-    void failLoads() {
-        while (!ads.loads.empty())
-            ads.failLoad();
-        sdk::scripted::deliver();
-    }
-    // The ad shown plays out: paid or not, then closed.
-    static void finish(sdk::ScriptedAd& ad, bool paid) {
-        if (paid)
-            ad.fireEarned();
-        ad.fireClosed();
-        sdk::scripted::deliver();
-    }
-    int events(const std::string& name) const {
-        return static_cast<int>(std::count_if(analytics.events.begin(), analytics.events.end(),
-                                              [&](const auto& e) { return e.name == name; }));
-    }
     bool toastShowing() {
         ui::Component* toast = shell::UIHelper::Toast();
         return toast && toast->parent() == &ui.root();
     }
-
-    engine::Prefs platformPrefs;
-    sdk::ScriptedAdsSdk ads;
-    sdk::ScriptedConsentSdk consent{platformPrefs};
-    sdk::ScriptedAnalyticsClient analytics;
-    services::RewardedAdController* rewarded = nullptr;
 };
 
 }  // namespace play::test
