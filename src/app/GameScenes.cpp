@@ -1,48 +1,34 @@
 #include "app/GameScenes.h"
 
 #include "app/ClassList.h"
-#include "app/ServiceStartup.h"
+#include "app/PlatformServices.h"
 #include "board/AudioManager.h"
-#include "board/ShapeCatalog.h"
-#include "board/Tile.h"
-#include "board/view/PieceView.h"
-#include "data/GameModel.h"
-#include "data/TileDropGame.h"
 #include "data/progress/ActivityManager.h"
 #include "engine/App.h"
-#include "shell/ClassRegistry.h"
+#include "shell/PreloadViewController.h"
+#include "shell/SceneNames.h"
 
 namespace app {
-namespace {
 
-// Placeholder first scene until the start-up screen exists: a plain
-// background, and the shape prototypes and block skin the board needs.
-class BootBackground final : public engine::Component {
-    void onCreate() override {
-        app().setClearColor(engine::Color{32, 44, 84, 255});
-        board::setSkinSource(
-            [] { return data::TileDropGame::Instance().gameModel().skinId.get(); });
-        board::ShapeCatalog::Instance().BuildCatalog();
-        shell::ClassRegistry::Instance().registerAll();
-    }
-};
-
-}  // namespace
-
-const char* const kFirstScene = "Boot";
+const char* const kFirstScene = shell::scenes::kStartup;
 
 void registerGameScenes(engine::App& app) {
     fillClassRegistry();
-    app.registerScene(kFirstScene, [](engine::App& a) {
-        a.createObject("Boot").addComponent<BootBackground>();
+    app.registerScene(shell::scenes::kStartup, [](engine::App& a) {
+        a.setClearColor(engine::Color{32, 44, 84, 255});
+        a.createObject("PreloadViewController").addComponent<shell::PreloadViewController>();
         // Every sound and vibration of the game goes through this one manager.
         a.createObject("AudioManager").addComponent<board::AudioManager>();
         // The refresh ticker lives from the first screen on, across scenes.
         a.createObject("ActivityManager").addComponent<data::ActivityManager>();
-        // The platform services, started as the start-up screen will start them.
         createPlatformServices(a);
-        a.createObject("ServiceStartup").addComponent<ServiceStartup>();
     });
+    // Screens not built yet have an empty scene, so the start-up can still
+    // leave for them.
+    for (const char* name : {shell::scenes::kHome, shell::scenes::kAdventureMap,
+                             shell::scenes::kAdventurePlay, shell::scenes::kClassicPlay,
+                             shell::scenes::kChallengePlay})
+        app.registerScene(name, [](engine::App&) {});
 }
 
 }  // namespace app

@@ -2,11 +2,12 @@
 // plays the game's scenes.
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "app/GameScenes.h"
+#include "app/StartupChecks.h"
 #include "arch/EventBus.h"
-#include "data/tables/Tables.h"
 #include "engine/App.h"
 #include "engine/AppConfig.h"
 #include "engine/InputScript.h"
@@ -35,6 +36,11 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (std::string error = app::checkServiceOptions(parsed.config); !error.empty()) {
+        std::fprintf(stderr, "tiledrop: %s\n%s", error.c_str(), engine::usageText().c_str());
+        return 2;
+    }
+
     engine::setLogLevel(parsed.config.logLevel);
     // The whole script is checked before anything opens.
     std::vector<engine::ScriptCommand> script;
@@ -56,11 +62,10 @@ int main(int argc, char** argv) {
     }
     if (!app.ok())
         return 1;
-    // A damaged table is a packaging fault: stop at once and say where it is.
-    try {
-        data::loadAllTables();
-    } catch (const data::TableError& e) {
-        std::fprintf(stderr, "tiledrop: %s\n", e.what());
+    // A missing or damaged resource is a packaging fault: stop at once and
+    // say where it is.
+    if (std::string error = app::loadStartupResources(); !error.empty()) {
+        std::fprintf(stderr, "tiledrop: %s\n", error.c_str());
         return 1;
     }
     app.setInputScript(std::move(script));

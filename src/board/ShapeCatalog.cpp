@@ -16,6 +16,7 @@ ShapeCatalog& ShapeCatalog::Instance() {
 void ShapeCatalog::clear() {
     entries_.clear();
     ids_.clear();
+    refusals_.clear();
 }
 
 int ShapeCatalog::BuildCatalog() {
@@ -24,11 +25,20 @@ int ShapeCatalog::BuildCatalog() {
 
 int ShapeCatalog::BuildCatalog(const std::vector<data::ShapeData>& rows) {
     clear();
-    int refused = 0;
+    auto refuse = [this](const data::ShapeData& row, const std::string& why) {
+        refusals_.push_back("shape " + std::to_string(row.id) + " (" + row.resName + "): " + why);
+        engine::logError("catalog", refusals_.back());
+    };
     for (const data::ShapeData& row : rows) {
         if (entries_.count(row.id)) {
-            engine::logError("catalog", "shape id ", row.id, " appears twice; second row refused");
-            ++refused;
+            refuse(row, "its id appears twice; second row refused");
+            continue;
+        }
+        // Read here for the reason; the piece reads the same cached offsets.
+        std::string why;
+        const auto cells = shapeResources().cellOffsets(kMainPackage, row.resName, &why);
+        if (!cells) {
+            refuse(row, why.empty() ? "no such shape resource" : why);
             continue;
         }
         auto piece =
@@ -37,21 +47,18 @@ int ShapeCatalog::BuildCatalog(const std::vector<data::ShapeData>& rows) {
         for (const PieceCellData& c : piece->cells())
             offsets.push_back(c.baseOffset);
         if (offsets.empty() || !hasWholeOffsets(offsets)) {
-            engine::logError("catalog", "shape ", row.id, " (", row.resName,
-                             ") has no cells or an offset that is not a whole number");
-            ++refused;
+            refuse(row, "has no cells or an offset that is not a whole number");
             continue;
         }
         auto mask = ShapeMask::fromOffsets(offsets);
         if (!mask) {
-            engine::logError("catalog", "shape ", row.id, " does not fit the board");
-            ++refused;
+            refuse(row, "does not fit the board");
             continue;
         }
         entries_.emplace(row.id, Entry{std::move(piece), std::move(*mask)});
         ids_.push_back(row.id);
     }
-    return refused;
+    return static_cast<int>(refusals_.size());
 }
 
 const ShapePiece* ShapeCatalog::GetPrototype(int shapeId) const {

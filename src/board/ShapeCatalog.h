@@ -25,11 +25,15 @@ public:
     static ShapeCatalog& Instance();
 
     // Rebuilds the catalogue from the shape table's rows, in table order.
-    // A second row with an id already held, a shape resource that is missing
-    // or has no cells, and a cell offset that is not a whole number are
-    // refused (logged, the row left out). Returns the number of rows refused.
+    // A second row with an id already held, a shape resource that is missing,
+    // broken or has no cells, and a cell offset that is not a whole number
+    // are refused (logged, the row left out). Returns the number of rows
+    // refused; start-up stops when there is any.
     int BuildCatalog();
     int BuildCatalog(const std::vector<data::ShapeData>& rows);
+    // Why each row of the last build was refused, in table order; each text
+    // names the shape and, for a broken component, its file and field.
+    const std::vector<std::string>& refusals() const { return refusals_; }
 
     // The prototype of `shapeId`, or nullptr.
     const ShapePiece* GetPrototype(int shapeId) const;
@@ -47,6 +51,7 @@ private:
     };
     std::map<int, Entry> entries_;
     std::vector<int> ids_;
+    std::vector<std::string> refusals_;
 };
 
 }  // namespace board

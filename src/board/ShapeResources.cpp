@@ -7,40 +7,45 @@
 #include <nlohmann/json.hpp>
 
 #include "board/BoardNames.h"
-#include "engine/Files.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
+#include "ui/Package.h"
 
 namespace board {
 
 namespace {
 
-// Reads the component file ui/<package>/<resName>.json and collects, in child
-// order, the data texts of the children named as cells.
+// Reads the checked description of ui://<package>/<resName> and collects, in
+// child order, the data texts of the children named as cells.
 class PackageShapeResources final : public IShapeResources {
 public:
     std::optional<std::vector<Vec2f>> cellOffsets(const std::string& package,
-                                                  const std::string& resName) override {
-        const std::string path = "ui/" + package + "/" + resName + ".json";
-        const auto text = engine::readResourceText(path);
-        if (!text)
+                                                  const std::string& resName,
+                                                  std::string* error) override {
+        std::string why;
+        const nlohmann::json* doc =
+            ui::componentDescription("ui://" + package + "/" + resName, why);
+        auto fail = [&](const std::string& problem) {
+            engine::logError("piece", problem);
+            if (error)
+                *error = problem;
             return std::nullopt;
-        const auto json = nlohmann::json::parse(*text, nullptr, false);
-        if (json.is_discarded() || !json.is_object()) {
-            engine::logError("piece", "not a component: ", path);
-            return std::nullopt;
-        }
-        const auto children = json.find("children");
-        if (children == json.end() || !children->is_array())
-            return std::nullopt;
+        };
+        if (!doc)
+            return fail(why);
+        // The loader has checked the types: children are objects with a text
+        // name, and data is a text where present.
         std::vector<Vec2f> offsets;
-        for (const auto& child : *children) {
-            if (!child.is_object() || !isCellName(child.value("name", std::string())))
+        const nlohmann::json* children = engine::jsonMember(*doc, "children");
+        for (const auto& child : children ? *children : nlohmann::json::array()) {
+            if (!isCellName(child["name"].get<std::string>()))
                 continue;
-            const auto cell = parseCellData(child.value("data", std::string()));
-            if (!cell) {
-                engine::logError("piece", "cell without two numbers in ", path);
-                return std::nullopt;
-            }
+            const nlohmann::json* data = engine::jsonMember(child, "data");
+            const auto cell = parseCellData(data ? data->get<std::string>() : std::string());
+            if (!cell)
+                return fail("ui/" + package + "/" + resName + ".json: component ui://" + package +
+                            "/" + resName + ", child '" + child["name"].get<std::string>() +
+                            "': field 'data' must be two numbers \"x,y\"");
             offsets.push_back(*cell);
         }
         return offsets;

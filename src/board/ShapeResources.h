@@ -3,8 +3,9 @@
 //
 // A shape's geometry lives in its UI component: the children named as cells
 // carry "x,y" in their data text. The pieces ask the installed source; the
-// board layer installs one that reads the UI package, tests may install
-// their own.
+// board layer installs one that reads the component through the UI package
+// loader (so a damaged one is refused naming its file and field), tests may
+// install their own.
 
 #include <optional>
 #include <string>
@@ -18,9 +19,11 @@ class IShapeResources {
 public:
     virtual ~IShapeResources() = default;
     // The base offsets of the cells of `resName` in `package`, in child
-    // order; empty when the resource is missing or broken.
+    // order; nullopt when the resource is missing or broken, with the reason
+    // in `error` when one is given.
     virtual std::optional<std::vector<Vec2f>> cellOffsets(const std::string& package,
-                                                          const std::string& resName) = 0;
+                                                          const std::string& resName,
+                                                          std::string* error = nullptr) = 0;
 };
 
 // The installed source; the UI package reader until something else is installed.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/Currencies.h"
 #include "data/IAnalyticsSink.h"
 #include "data/IStorage.h"
 #include "data/Language.h"
@@ -66,9 +67,6 @@ constexpr const char* checkConnect = "checkConnect";
 constexpr const char* checkConnectCountries = "checkConnectCountries";
 constexpr const char* useMultipleAdUnit = "useMultipleAdUnit";
 }  // namespace key
-
-constexpr const char* kSkinPointCurrency = "SkinPoint";
-constexpr const char* kSpinPointCurrency = "SpinPoints";
 
 constexpr bool kFlush = true;
 

@@ -2,14 +2,12 @@
 // Reading and writing records whose fields are listed by a static
 // `fields(self, visitor)` template (every record under data/records does so).
 //
-// The reader checks every member's JSON type and throws JsonFieldError with
-// the member's path ("items[2].x3") on a mismatch; a member that is absent
-// keeps the record's default, unless the reader is told to require every
-// member (saved rounds, which the game always writes whole). Members the
-// record does not list are ignored.
+// The reader checks every member's JSON type and range (engine/Json.h) and
+// throws JsonFieldError with the member's path ("items[2].x3") on a
+// mismatch; a member that is absent keeps the record's default, unless the
+// reader is told to require every member (saved rounds, which the game always
+// writes whole). Members the record does not list are ignored.
 
-#include <cstdint>
-#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,6 +15,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/Json.h"
 
 namespace data {
 
@@ -78,22 +78,11 @@ public:
     template <class T>
     static void readValue(const nlohmann::json& j, const std::string& path, T& out,
                           bool requireAll) {
-        if constexpr (std::is_same_v<T, bool>) {
-            if (!j.is_boolean())
-                throw JsonFieldError(path, "expected true or false");
-            out = j.get<bool>();
-        } else if constexpr (std::is_same_v<T, std::string>) {
-            if (!j.is_string())
-                throw JsonFieldError(path, "expected a text");
-            out = j.get<std::string>();
-        } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
-            if (!j.is_number())
-                throw JsonFieldError(path, "expected a number");
-            out = j.get<T>();
+        if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string> ||
+                      std::is_arithmetic_v<T>) {
+            out = readScalar<T>(j, path);
         } else if constexpr (std::is_enum_v<T>) {
-            out = static_cast<T>(readInteger<std::underlying_type_t<T>>(j, path));
-        } else if constexpr (std::is_integral_v<T>) {
-            out = readInteger<T>(j, path);
+            out = static_cast<T>(readScalar<std::underlying_type_t<T>>(j, path));
         } else if constexpr (detail::IsVector<T>::value) {
             if (!j.is_array())
                 throw JsonFieldError(path, "expected a list");
@@ -116,21 +105,13 @@ public:
     }
 
 private:
-    template <class I>
-    static I readInteger(const nlohmann::json& j, const std::string& path) {
-        if (j.is_number_unsigned()) {
-            auto v = j.get<std::uint64_t>();
-            if (v > static_cast<std::uint64_t>(std::numeric_limits<I>::max()))
-                throw JsonFieldError(path, "number out of range");
-            return static_cast<I>(v);
-        }
-        if (!j.is_number_integer())
-            throw JsonFieldError(path, "expected a whole number");
-        auto v = j.get<std::int64_t>();
-        if (v < static_cast<std::int64_t>(std::numeric_limits<I>::min()) ||
-            v > static_cast<std::int64_t>(std::numeric_limits<I>::max()))
-            throw JsonFieldError(path, "number out of range");
-        return static_cast<I>(v);
+    template <class T>
+    static T readScalar(const nlohmann::json& j, const std::string& path) {
+        std::string problem;
+        std::optional<T> value = engine::readJson<T>(j, problem);
+        if (!value)
+            throw JsonFieldError(path, problem);
+        return std::move(*value);
     }
 
     std::string join(const char* name) const { return path_.empty() ? name : path_ + "." + name; }
@@ -188,6 +169,18 @@ T recordFromJson(const nlohmann::json& json, bool requireAll = false) {
     T record{};
     JsonFieldReader::readValue(json, "", record, requireAll);
     return record;
+}
+// As recordFromJson, for readers of outside files: nullopt instead of a
+// throw, with what() of the error in `problem`.
+template <class T>
+std::optional<T> tryRecordFromJson(const nlohmann::json& json, std::string& problem,
+                                   bool requireAll = false) {
+    try {
+        return recordFromJson<T>(json, requireAll);
+    } catch (const JsonFieldError& e) {
+        problem = e.what();
+        return std::nullopt;
+    }
 }
 
 }  // namespace data

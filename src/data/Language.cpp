@@ -18,6 +18,10 @@ bool isLanguageCode(std::string_view code) {
     return std::find(kLanguageCodes.begin(), kLanguageCodes.end(), code) != kLanguageCodes.end();
 }
 
+bool isChineseLanguage(std::string_view code) {
+    return code == "ChineseSimplified" || code == "ChineseTraditional";
+}
+
 std::string languageForSystemLanguage(std::string_view systemLanguage) {
     if (systemLanguage == "Chinese")
         return "ChineseSimplified";

@@ -26,6 +26,8 @@ inline constexpr std::array<std::string_view, 15> kLanguageCodes = {"ChineseSimp
                                                                     "Hungarian"};
 
 bool isLanguageCode(std::string_view code);
+// Either Chinese column: the countdown texts have a form of their own there.
+bool isChineseLanguage(std::string_view code);
 
 // The language code for a system language name: "Chinese" and
 // "ChineseSimplified" give ChineseSimplified, a name equal to a language code

@@ -92,6 +92,10 @@ std::int64_t readInt64(const IStorage& storage, const std::string& key, std::int
         return fallback;
     std::string text = storage.GetString(key, "");
     auto value = decodeInt64(text);
+    // GetInt answers its fallback unless the key holds an int, so two
+    // different fallbacks that agree mean an int is stored.
+    if (!value && storage.GetInt(key, 0) == storage.GetInt(key, 1))
+        value = storage.GetInt(key, 0);
     if (!value) {
         detail::warnDamaged(key, "'" + text + "' is not a whole number");
         return fallback;

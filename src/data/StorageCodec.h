@@ -10,8 +10,10 @@
 //
 // Nothing throws out of a read: a stored text that does not parse (a damaged
 // or hand-edited preference file; the game itself never writes one) reads as
-// the default and logs a warning. A text list cannot hold empty texts or texts
-// containing the separator; writing one logs a warning.
+// the default and logs a warning. A 64-bit value stored by hand as a plain
+// int reads as that int. Texts that are not UTF-8 are written with their bad
+// bytes replaced. A text list cannot hold empty texts or texts containing the
+// separator; writing one logs a warning.
 
 #include <cstdint>
 #include <optional>
@@ -21,6 +23,7 @@
 
 #include "data/IStorage.h"
 #include "data/JsonFields.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace data {
@@ -56,16 +59,20 @@ T readRecord(const IStorage& storage, const std::string& key, T fallback = {}) {
     std::string text = storage.GetString(key, "");
     if (text.empty())
         return fallback;
-    try {
-        return recordFromJson<T>(nlohmann::json::parse(text));
-    } catch (const std::exception& e) {
-        detail::warnDamaged(key, e.what());
+    std::string problem;
+    std::optional<nlohmann::json> doc = engine::parseJson(text, &problem);
+    std::optional<T> record;
+    if (doc)
+        record = tryRecordFromJson<T>(*doc, problem);
+    if (!record) {
+        detail::warnDamaged(key, problem);
         return fallback;
     }
+    return std::move(*record);
 }
 template <class T>
 void writeRecord(IStorage& storage, const std::string& key, const T& record) {
-    storage.SetString(key, recordToJson(record).dump());
+    storage.SetString(key, engine::dumpJson(recordToJson(record)));
 }
 
 // A list of records, stored as {"items": [...]}.
@@ -75,21 +82,26 @@ std::vector<T> readRecordList(const IStorage& storage, const std::string& key,
     std::string text = storage.GetString(key, "");
     if (text.empty())
         return fallback;
-    try {
-        nlohmann::json doc = nlohmann::json::parse(text);
-        if (!doc.is_object() || !doc.contains("items"))
-            throw JsonFieldError("items", "missing");
-        return recordFromJson<std::vector<T>>(doc["items"]);
-    } catch (const std::exception& e) {
-        detail::warnDamaged(key, e.what());
+    std::string problem;
+    std::optional<nlohmann::json> doc = engine::parseJson(text, &problem);
+    std::optional<std::vector<T>> records;
+    if (doc) {
+        if (const nlohmann::json* items = engine::jsonMember(*doc, "items"))
+            records = tryRecordFromJson<std::vector<T>>(*items, problem);
+        else
+            problem = JsonFieldError("items", "missing").what();
+    }
+    if (!records) {
+        detail::warnDamaged(key, problem);
         return fallback;
     }
+    return std::move(*records);
 }
 template <class T>
 void writeRecordList(IStorage& storage, const std::string& key, const std::vector<T>& records) {
     JsonFieldWriter::Json doc = JsonFieldWriter::Json::object();
     doc["items"] = JsonFieldWriter::toJson(records);
-    storage.SetString(key, doc.dump());
+    storage.SetString(key, engine::dumpJson(doc));
 }
 
 }  // namespace data

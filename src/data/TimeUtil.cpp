@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "data/MessageFormat.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 
@@ -39,18 +40,6 @@ struct CountdownTexts {
 constexpr std::string_view kFinished = "--";
 constexpr CountdownTexts kTexts = {"{0}d {1}h", "{0}h {1}m", "{0}m {1}s", kFinished};
 constexpr CountdownTexts kAltTexts = {"{0}天{1}小时", "{0}小时{1}分钟", "{0}分{1}秒", "已结束"};
-
-std::string fill(std::string_view format, std::int64_t first, std::int64_t second) {
-    std::string text(format);
-    auto put = [&text](std::string_view slot, std::int64_t n) {
-        auto at = text.find(slot);
-        if (at != std::string::npos)
-            text.replace(at, slot.size(), std::to_string(n));
-    };
-    put("{0}", first);
-    put("{1}", second);
-    return text;
-}
 
 }  // namespace
 
@@ -111,11 +100,11 @@ std::string TimeUtil::FormatCountdown(std::int64_t target, bool altForm, TimeKin
     std::int64_t hours = seconds / 3600 % 24;
     std::int64_t minutes = seconds / 60 % 60;
     if (days >= 1)
-        return fill(texts.days, days, hours);
+        return FormatMessage(texts.days, days, hours);
     if (hours >= 1)
-        return fill(texts.hours, hours, minutes);
+        return FormatMessage(texts.hours, hours, minutes);
     if (minutes >= 1)
-        return fill(texts.minutes, minutes, seconds % 60);
+        return FormatMessage(texts.minutes, minutes, seconds % 60);
     return std::string(kFinished);
 }
 

@@ -20,6 +20,7 @@
 #include "engine/Random.h"
 #include "engine/Renderer.h"
 #include "engine/RendererFactory.h"
+#include "engine/Text.h"
 
 namespace engine {
 
@@ -353,6 +354,7 @@ struct App::ScriptPlayer {
 
 struct App::Installed {
     std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<TextCache> textCache;  // beside the renderer, destroyed before it
     std::unique_ptr<Device> device;
     std::unique_ptr<Audio> audio;
     // The silent backend has no clock of its own; the app moves it along.
@@ -405,6 +407,11 @@ App::App(AppConfig config) : config_(std::move(config)), installed_(std::make_un
             return;
         installRenderer(installed_->renderer.get());
     }
+    // Texts are drawn through the renderer, so the cache goes with ours.
+    if (installed_->renderer && !hasTextCache()) {
+        installed_->textCache = std::make_unique<TextCache>(*installed_->renderer);
+        installTextCache(installed_->textCache.get());
+    }
     if (!hasAudio()) {
         installed_->audio = config_.headless ? createSilentAudio() : createMixerAudio();
         if (installed_->audio && typeid(*installed_->audio) == typeid(SilentAudio))
@@ -441,6 +448,10 @@ App::~App() {
     if (installed_->audio)
         installAudio(nullptr);
     installed_->audio.reset();
+    if (installed_->textCache) {
+        installTextCache(nullptr);
+        installed_->textCache.reset();
+    }
     if (installed_->renderer)
         installRenderer(nullptr);
     if (installed_->clock)

@@ -54,7 +54,8 @@ public:
     };
 
     // Creates the window (or the headless surface) and installs the services
-    // not already installed: renderer, audio (silent when headless), device, and with
+    // not already installed: renderer (with the text cache beside its own),
+    // audio (silent when headless), device, and with
     // config.usePrefsFile the preference store of the data directory; with
     // config.quitOnSignals, SIGINT and SIGTERM quit the loop (see QuitSignals.h).
     // Applies --seed, --data-dir, --res-dir and --log-level. An App installs

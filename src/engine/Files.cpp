@@ -266,6 +266,18 @@ std::optional<std::string> readResourceText(const std::string& relativePath) {
     return readFile(resDir() / relativePath);
 }
 
+std::optional<std::string> readRequiredResource(const std::string& relativePath,
+                                                std::string& problem) {
+    std::optional<std::string> text = readResourceText(relativePath);
+    if (!text)
+        problem = "no such file in " + resDir().string();
+    else if (text->find_first_not_of(" \t\r\n") == std::string::npos)
+        problem = "the file is empty";
+    else
+        return text;
+    return std::nullopt;
+}
+
 bool resourceExists(const std::string& relativePath) {
     if (!isSafeRelative(relativePath))
         return false;

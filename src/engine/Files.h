@@ -34,6 +34,11 @@ void setResDir(std::filesystem::path dir);
 
 // A text resource by relative path ("tables/ShapeData.json"); nullopt if absent.
 std::optional<std::string> readResourceText(const std::string& relativePath);
+// A resource the game cannot run without: its text, or nullopt when it is
+// absent, unreadable or blank, with the reason in `problem` ("the file is
+// empty"); the caller names the file.
+std::optional<std::string> readRequiredResource(const std::string& relativePath,
+                                                std::string& problem);
 bool resourceExists(const std::string& relativePath);
 
 }  // namespace engine

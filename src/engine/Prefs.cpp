@@ -4,9 +4,8 @@
 #include <limits>
 #include <system_error>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Files.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -110,7 +109,8 @@ bool Prefs::save() {
             doc[key] = {{kString, std::get<std::string>(value)}};
         }
     }
-    if (!writeFileAtomic(file_, doc.dump(1, '\t'))) {
+    // A text that is not UTF-8 is stored with its bad bytes replaced.
+    if (!writeFileAtomic(file_, dumpJson(doc, 1, '\t'))) {
         logWarn("prefs", "could not save ", file_.string());
         return false;
     }
@@ -126,55 +126,57 @@ void Prefs::load() {
         return;
 
     std::optional<std::string> text = readFile(file_);
-    nlohmann::json doc;
-    const char* problem = nullptr;
+    std::optional<nlohmann::json> doc;
+    std::string problem;
     if (!text) {
         problem = "cannot be read";
     } else {
-        doc = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-        if (doc.is_discarded())
+        doc = parseJson(*text);
+        if (!doc)
             problem = "is not valid JSON";
-        else if (!doc.is_object())
+        else if (!doc->is_object())
             problem = "is not a JSON object";
     }
 
     std::map<std::string, Value> loaded;
-    if (!problem) {
-        for (const auto& [key, entry] : doc.items()) {
+    if (problem.empty()) {
+        std::string why;
+        for (const auto& [key, entry] : doc->items()) {
             if (!entry.is_object() || entry.size() != 1) {
-                problem = "holds a malformed entry";
+                problem = "holds a malformed entry '" + key + "'";
                 break;
             }
             const auto first = entry.begin();
             const std::string& type = first.key();
             const nlohmann::json& v = first.value();
-            if (type == kInt && v.is_number_integer() &&
-                v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                v.get<std::int64_t>() <= std::numeric_limits<int>::max()) {
-                loaded.emplace(key, static_cast<int>(v.get<std::int64_t>()));
-            } else if (type == kFloat && v.is_number()) {
-                loaded.emplace(key, v.get<float>());
+            std::optional<Value> value;
+            if (type == kInt) {
+                if (auto i = readJson<int>(v, why))
+                    value = *i;
             } else if (type == kFloat && v.is_string()) {
-                const std::string s = v.get<std::string>();
+                const std::string& s = v.get_ref<const std::string&>();
                 const float inf = std::numeric_limits<float>::infinity();
                 if (s == "nan")
-                    loaded.emplace(key, std::numeric_limits<float>::quiet_NaN());
+                    value = std::numeric_limits<float>::quiet_NaN();
                 else if (s == "inf" || s == "-inf")
-                    loaded.emplace(key, s == "inf" ? inf : -inf);
-                else {
-                    problem = "holds a malformed entry";
-                    break;
-                }
-            } else if (type == kString && v.is_string()) {
-                loaded.emplace(key, v.get<std::string>());
-            } else {
-                problem = "holds a malformed entry";
+                    value = s == "inf" ? inf : -inf;
+            } else if (type == kFloat) {
+                if (auto f = readJson<float>(v, why))
+                    value = *f;
+            } else if (type == kString) {
+                if (auto t = readJson<std::string>(v, why))
+                    value = std::move(*t);
+            }
+            if (!value) {
+                problem =
+                    "holds a malformed entry '" + key + "'" + (why.empty() ? "" : " (" + why + ")");
                 break;
             }
+            loaded.emplace(key, std::move(*value));
         }
     }
 
-    if (problem) {
+    if (!problem.empty()) {
         std::filesystem::path aside = keepAside(file_);
         logWarn("prefs", file_.string(), " ", problem, "; starting from defaults",
                 aside.empty() ? std::string() : "; kept aside as " + aside.string());

@@ -176,6 +176,23 @@ public:
     void fillRect(RectF r, const Affine& xform, Color c, float cornerRadius) override {
         if (clipIsEmpty_ || isEmpty(r) || c.a == 0)
             return;
+        if (cornerRadius <= 0.0f && xform.b == 0.0f && xform.c == 0.0f && xform.a > 0.0f &&
+            xform.d > 0.0f) {
+            // Square, unrotated rectangles (backgrounds, dimming layers) take SDL's own
+            // fill: the software renderer fills them many times faster than triangles.
+            const float s = targetScale();
+            const Vec2 p0 = xform.apply({r.x, r.y});
+            const Vec2 p1 = xform.apply({r.x + r.w, r.y + r.h});
+            const SDL_FRect rect{p0.x * s, p0.y * s, (p1.x - p0.x) * s, (p1.y - p0.y) * s};
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            // An opaque fill replaces what is below: no blending to pay for.
+            if (c.a == 255)
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRectF(renderer_, &rect);
+            if (c.a == 255)
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            return;
+        }
         roundedOutline(r, cornerRadius, pointsPerCorner(cornerRadius, xform), outline_);
         vertices_.clear();
         indices_.clear();

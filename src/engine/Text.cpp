@@ -81,6 +81,12 @@ const char* scriptTag(Script s) {
     }
 }
 
+// Separators that join the two numbers around them: the bidirectional
+// algorithm's European and common number separators.
+bool isNumberSeparator(char32_t c) {
+    return c == U'/' || c == U',' || c == U'.' || c == U':' || c == U'+' || c == U'-';
+}
+
 bool isSpace(char32_t c) {
     return c == ' ' || c == '\t' || c == 0xA0 || c == 0x3000 || (c >= 0x2000 && c <= 0x200B);
 }
@@ -492,6 +498,15 @@ struct Text::Impl {
         for (std::size_t i = 0; i < out.size(); ++i) {
             if (out[i].dir != Dir::N)
                 continue;
+            // One separator between two numbers is part of the number
+            // ("36/60", "12:30"), whichever font drew it.
+            if (i > 0 && i + 1 < out.size() && out[i - 1].dir == Dir::D &&
+                out[i + 1].dir == Dir::D && out[i].text.size() == 1 &&
+                isNumberSeparator(out[i].text[0])) {
+                out[i].level = 2;
+                out[i].rtl = false;
+                continue;
+            }
             Dir before = base, after = base;
             for (std::size_t k = i; k-- > 0;) {
                 if (out[k].dir != Dir::N) {

@@ -4,7 +4,9 @@
 // Requests are polled (see AsyncOperation): the update check and the review
 // flow run as per-frame steps of a screen and stop when the screen goes.
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sdk/AsyncOperation.h"
@@ -25,6 +27,8 @@ enum class InstallStatus {
 enum class UpdateType { Flexible = 0, Immediate = 1 };
 
 const char* installStatusName(InstallStatus status);
+// The status named `text`, as installStatusName gives it or in lower case.
+std::optional<InstallStatus> installStatusFromName(std::string_view text);
 const char* updateAvailabilityName(UpdateAvailability availability);
 
 struct UpdateInfo {

@@ -8,6 +8,7 @@
 #include "engine/Dispatcher.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "sdk/DesktopSettings.h"
 
@@ -28,22 +29,30 @@ json toJson(const ConfigValue& v) {
     return std::get<std::string>(v);
 }
 
-std::map<std::string, ConfigValue> valuesFrom(const json& object) {
-    std::map<std::string, ConfigValue> out;
+// Reads an object of configuration values: whole numbers of 64 bits, texts,
+// and true/false as 1/0. Each member of another kind or out of range is left
+// out with a warning naming `file` and the key, so its default stays; false
+// when `object` is not an object at all.
+bool valuesFrom(const json& object, const std::filesystem::path& file,
+                std::map<std::string, ConfigValue>& out) {
+    out.clear();
     if (!object.is_object())
-        return out;
+        return false;
     for (auto it = object.begin(); it != object.end(); ++it) {
         const auto& v = it.value();
-        if (v.is_number_integer())
-            out[it.key()] = v.get<std::int64_t>();
-        else if (v.is_number())
-            out[it.key()] = static_cast<std::int64_t>(v.get<double>());
-        else if (v.is_boolean())
+        std::string why;
+        if (v.is_boolean()) {
             out[it.key()] = std::int64_t(v.get<bool>() ? 1 : 0);
-        else if (v.is_string())
+        } else if (v.is_string()) {
             out[it.key()] = v.get<std::string>();
+        } else if (auto n = engine::readJson<std::int64_t>(v, why)) {
+            out[it.key()] = *n;
+        } else {
+            engine::logWarn("remoteconfig", file.string(), ": ignoring '", it.key(),
+                            "': ", v.is_number() ? why : "expected a number or a text");
+        }
     }
-    return out;
+    return true;
 }
 
 json objectFrom(const std::map<std::string, ConfigValue>& values) {
@@ -54,16 +63,7 @@ json objectFrom(const std::map<std::string, ConfigValue>& values) {
 }
 
 InstallStatus installStatusFrom(const std::string& text) {
-    for (int i = 0; i <= static_cast<int>(InstallStatus::Canceled); ++i) {
-        auto s = static_cast<InstallStatus>(i);
-        std::string name = installStatusName(s);
-        std::string lower;
-        for (char c : name)
-            lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (text == name || text == lower)
-            return s;
-    }
-    return InstallStatus::Unknown;
+    return installStatusFromName(text).value_or(InstallStatus::Unknown);
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ void DesktopAnalytics::logEvent(const std::string& name, const std::vector<Param
         engine::logWarn("analytics", "cannot write ", file_.string());
         return;
     }
-    out << line.dump() << '\n';
+    out << engine::dumpJson(line) << '\n';
 }
 
 // --- remote configuration ----------------------------------------------------
@@ -112,17 +112,46 @@ void DesktopRemoteConfig::loadState() {
     auto text = engine::readFile(stateFile_);
     if (!text)
         return;
-    auto state = json::parse(*text, nullptr, false);
-    if (state.is_discarded() || !state.is_object()) {
-        engine::logWarn("remoteconfig", "kept aside an unreadable ", stateFile_.string());
-        engine::keepAside(stateFile_);
+    // Read into locals first: a damaged file leaves every value at its default.
+    std::string problem;
+    std::map<std::string, ConfigValue> fetched, active;
+    bool pending = false;
+    std::int64_t fetchTimeMs = 0;
+    int status = 0;
+    std::optional<json> state = engine::parseJson(*text);
+    if (!state) {
+        problem = "not valid JSON";
+    } else if (!state->is_object()) {
+        problem = "not a JSON object";
+    } else {
+        const json empty = json::object();
+        const json* f = engine::jsonMember(*state, "fetched");
+        const json* a = engine::jsonMember(*state, "active");
+        if (!valuesFrom(f ? *f : empty, stateFile_, fetched))
+            problem = "field 'fetched': expected an object";
+        else if (!valuesFrom(a ? *a : empty, stateFile_, active))
+            problem = "field 'active': expected an object";
+        // Each read names its field in `problem` when it fails.
+        const bool read = problem.empty() &&
+                          engine::readJsonMember(*state, "pending", pending, problem) &&
+                          engine::readJsonMember(*state, "fetchTimeMs", fetchTimeMs, problem) &&
+                          engine::readJsonMember(*state, "lastFetchStatus", status, problem);
+        if (read && (status < static_cast<int>(FetchStatus::NoFetchYet) ||
+                     status > static_cast<int>(FetchStatus::Throttled)))
+            problem = "field 'lastFetchStatus': " + std::to_string(status) + " is no fetch status";
+    }
+    if (!problem.empty()) {
+        const std::filesystem::path aside = engine::keepAside(stateFile_);
+        engine::logWarn("remoteconfig", stateFile_.string(), " is damaged (", problem,
+                        "); starting without fetched values",
+                        aside.empty() ? std::string() : "; kept aside as " + aside.string());
         return;
     }
-    fetched_ = valuesFrom(state.value("fetched", json::object()));
-    active_ = valuesFrom(state.value("active", json::object()));
-    hasFetched_ = state.value("pending", false);
-    info_.fetchTimeMs = state.value("fetchTimeMs", std::int64_t(0));
-    info_.lastFetchStatus = static_cast<FetchStatus>(state.value("lastFetchStatus", 0));
+    fetched_ = std::move(fetched);
+    active_ = std::move(active);
+    hasFetched_ = pending;
+    info_.fetchTimeMs = fetchTimeMs;
+    info_.lastFetchStatus = static_cast<FetchStatus>(status);
 }
 
 void DesktopRemoteConfig::saveState() const {
@@ -131,7 +160,7 @@ void DesktopRemoteConfig::saveState() const {
                   {"pending", hasFetched_},
                   {"fetchTimeMs", info_.fetchTimeMs},
                   {"lastFetchStatus", static_cast<int>(info_.lastFetchStatus)}};
-    engine::writeFileAtomic(stateFile_, state.dump(2));
+    engine::writeFileAtomic(stateFile_, engine::dumpJson(state, 2));
 }
 
 void DesktopRemoteConfig::setDefaults(const std::map<std::string, ConfigValue>& defaults,
@@ -155,11 +184,10 @@ void DesktopRemoteConfig::fetch(std::function<void(const TaskOutcome&)> done) {
     }
     std::map<std::string, ConfigValue> server;
     if (auto text = engine::readFile(serverFile_)) {
-        auto parsed = json::parse(*text, nullptr, false);
-        if (parsed.is_discarded())
-            engine::logWarn("remoteconfig", "ignoring unreadable ", serverFile_.string());
-        else
-            server = valuesFrom(parsed);
+        auto parsed = engine::parseJson(*text);
+        if (!parsed || !valuesFrom(*parsed, serverFile_, server))
+            engine::logWarn("remoteconfig", "ignoring ", serverFile_.string(),
+                            parsed ? ": not a JSON object" : ": not valid JSON");
     }
     fetched_ = std::move(server);
     hasFetched_ = true;

@@ -1,5 +1,6 @@
 // Display names of the platform enumerations, for log lines.
 
+#include <cctype>
 #include <sstream>
 
 #include "sdk/AdsSdk.h"
@@ -104,6 +105,19 @@ const char* installStatusName(InstallStatus status) {
             return "Canceled";
     }
     return "?";
+}
+
+std::optional<InstallStatus> installStatusFromName(std::string_view text) {
+    for (int i = 0; i <= static_cast<int>(InstallStatus::Canceled); ++i) {
+        const auto status = static_cast<InstallStatus>(i);
+        const std::string_view name = installStatusName(status);
+        bool lowerMatch = name.size() == text.size();
+        for (std::size_t c = 0; lowerMatch && c < name.size(); ++c)
+            lowerMatch = text[c] == std::tolower(static_cast<unsigned char>(name[c]));
+        if (text == name || lowerMatch)
+            return status;
+    }
+    return std::nullopt;
 }
 
 const char* updateAvailabilityName(UpdateAvailability availability) {

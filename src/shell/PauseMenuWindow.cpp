@@ -8,31 +8,30 @@
 namespace shell {
 
 void PauseMenuWindow::onInit() {
-    if (!internal::setContentFrom(*this, kUrl))
+    if (!internal::initFullScreenModal(*this, kUrl, [this] { PopupWindow::onInit(); }))
         return;
-    PopupWindow::onInit();
-    makeFullScreen();
-    setModal(true);
     playSounds = true;
     ui::Component& content = *contentPane();
     internal::findChildren([&] {
-        internal::setMessageTexts(content, {{"body/title", "pause_title"},
-                                            {"body/continue", "button_resume"},
-                                            {"body/home", "button_home"},
-                                            {"body/restart", "button_restart"},
-                                            {"body/soundLabel", "settings_sound"},
-                                            {"body/musicLabel", "settings_music"},
-                                            {"body/vibrationLabel", "settings_vibration"}});
+        internal::setMessageTexts(content, {
+                                               {"body/title", "pause_title"},
+                                               {"body/continue", "button_resume"},
+                                               {"body/home", "button_home"},
+                                               {"body/restart", "button_restart"},
+                                           });
         content.child<ui::Button>(names::kClose)->onClick(lifetime(), [this] { hide(); });
         content.child<ui::Button>("body/continue")->onClick(lifetime(), [this] { hide(); });
         content.child<ui::Button>("body/home")->onClick(lifetime(), [this] { hideAndRun(onHome); });
-        content.child<ui::Button>("body/restart")->onClick(lifetime(),
-                                                           [this] { hideAndRun(onRestart); });
+        content.child<ui::Button>("body/restart")->onClick(lifetime(), [this] {
+            hideAndRun(onRestart);
+        });
         internal::bindSoundSwitches(content, lifetime());
     });
 }
 
 void PauseMenuWindow::hideAndRun(WindowCallback<>& action) {
+    if (isHiding())
+        return;  // a second tap while the menu goes
     hide();
     action();
 }

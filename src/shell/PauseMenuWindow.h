@@ -4,7 +4,8 @@
 //
 // One per play screen, created on the first press and shown again on later
 // presses. Close and continue only hide it. Home and restart hide it and run
-// the screen's action in the same frame, while the hide animation plays on.
+// the screen's action in the same frame, while the hide animation plays on;
+// a further tap while it hides runs nothing.
 // The switches show AudioManager's state as it was at the first showing and
 // act on it at once. Package: ui://Main/PauseMenu.
 

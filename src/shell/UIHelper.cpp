@@ -141,6 +141,7 @@ void UIHelper::ShowToast(const std::string& text, float seconds) {
     toast->setAlpha(0);
     toast->tweenFade(1, kToastFadeSec).setEase(ui::Ease::QuadIn);
     ui::timers().once(*toast, kHideTimer, seconds, [] { HideToast(); });
+    engine::logDebug(kTag, "toast for ", seconds, " s");
 }
 
 void UIHelper::ShowTranslatedToast(std::string_view key, float seconds) {

@@ -10,5 +10,9 @@ inline constexpr const char* kClose = "body/close";
 inline constexpr const char* kSoundSwitch = "body/sound";
 inline constexpr const char* kMusicSwitch = "body/music";
 inline constexpr const char* kVibrationSwitch = "body/vibration";
+// Their rows' titles.
+inline constexpr const char* kSoundLabel = "body/soundLabel";
+inline constexpr const char* kMusicLabel = "body/musicLabel";
+inline constexpr const char* kVibrationLabel = "body/vibrationLabel";
 
 }  // namespace shell::names

@@ -442,6 +442,7 @@ private:
         t.setSingleLine(get(c, "singleLine", true));
         // Without a width in the package a text sizes itself.
         t.setAutoSize(get(c, "autoSize", !c.contains("width")));
+        t.setShrinkToFit(get(c, "shrink", false));
         t.setText(get<std::string>(c, "text", ""));
     }
 

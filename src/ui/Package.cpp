@@ -10,6 +10,7 @@
 
 #include "engine/Files.h"
 #include "engine/Image.h"
+#include "engine/Json.h"
 #include "ui/Ease.h"
 #include "ui/TextureCache.h"
 
@@ -50,6 +51,7 @@ const Fields kText = {
     {"valign", Type::Enum, false, {"top", "middle", "bottom"}},
     {"singleLine", Type::Bool},
     {"autoSize", Type::Bool},
+    {"shrink", Type::Bool},
     {"outline", Type::Number},
     {"outlineColor", Type::Color},
     {"lineSpacing", Type::Number},
@@ -180,8 +182,16 @@ const char* typeName(Type t) {
     return "?";
 }
 
+// Numbers are built into floats and whole numbers into ints; a value either
+// cannot hold is refused here rather than converted out of range.
 bool isFiniteNumber(const json& v) {
-    return v.is_number() && std::isfinite(v.get<double>());
+    std::string why;
+    return engine::readJson<float>(v, why).has_value();
+}
+
+bool isWholeNumber(const json& v) {
+    std::string why;
+    return engine::readJson<int>(v, why).has_value();
 }
 
 bool isUrl(const json& v) {
@@ -194,7 +204,7 @@ bool matches(const json& v, const Field& f) {
         case Type::Number:
             return isFiniteNumber(v);
         case Type::Int:
-            return v.is_number_integer();
+            return isWholeNumber(v);
         case Type::Bool:
             return v.is_boolean();
         case Type::String:
@@ -459,16 +469,15 @@ std::map<std::string, std::string>& sources() {
 Cached check(const std::string& url, const std::string& file, const std::string& text) {
     Cached out;
     Checker checker(url, file);
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::exception& e) {  // also a number too large for a double
-        checker.fail("", std::string("not valid JSON (") + e.what() + ")");
+    std::string error;
+    std::optional<json> doc = engine::parseJson(text, &error);
+    if (!doc) {
+        checker.fail("", "not valid JSON (" + error + ")");
         out.error = checker.error;
         return out;
     }
-    if (checker.component(doc)) {
-        out.doc = std::move(doc);
+    if (checker.component(*doc)) {
+        out.doc = std::move(*doc);
     } else {
         out.error = checker.error;
     }

@@ -62,6 +62,16 @@ engine::Vec2 TextField::textSize() const {
     return {m.width, m.height};
 }
 
+float TextField::drawScale() const {
+    return scaleFor(textSize().x);
+}
+
+float TextField::scaleFor(float textWidth) const {
+    if (!shrink_ || !singleLine_ || autoSize_ || textWidth <= width() || textWidth <= 0)
+        return 1;
+    return width() / textWidth;
+}
+
 void TextField::fitSize() {
     if (!autoSize_)
         return;
@@ -78,28 +88,30 @@ void TextField::draw(engine::Renderer& r, const engine::Affine& xform, float alp
     engine::TextTexture tex = engine::textCache().get(t, s);
     if (!tex.id)
         return;
+    const float k = scaleFor(tex.size.x);
+    const float w = tex.size.x * k, h = tex.size.y * k;
     float x = 0, y = 0;
     switch (s.align) {
         case engine::TextAlign::Left:
             break;
         case engine::TextAlign::Center:
-            x = (width() - tex.size.x) * 0.5f;
+            x = (width() - w) * 0.5f;
             break;
         case engine::TextAlign::Right:
-            x = width() - tex.size.x;
+            x = width() - w;
             break;
     }
     switch (valign_) {
         case VAlign::Top:
             break;
         case VAlign::Middle:
-            y = (height() - tex.size.y) * 0.5f;
+            y = (height() - h) * 0.5f;
             break;
         case VAlign::Bottom:
-            y = height() - tex.size.y;
+            y = height() - h;
             break;
     }
-    r.drawTexture(tex.id, {}, {x, y, tex.size.x, tex.size.y}, xform,
+    r.drawTexture(tex.id, {}, {x, y, w, h}, xform,
                   internal::shade({255, 255, 255, 255}, alpha, 0));
 }
 

@@ -3,7 +3,9 @@
 // with colour and outline, drawn through the engine's text service.
 //
 // Multi-line fields wrap at their width. With auto-size a field takes the
-// size of its text whenever the text or style changes. Without fonts (or
+// size of its text whenever the text or style changes. With shrink-to-fit a
+// single line wider than the field is drawn smaller, just wide enough, so a
+// long translation stays inside its button; the font size itself stays. Without fonts (or
 // without a text cache) the field keeps its text and draws nothing.
 
 #include <string>
@@ -39,6 +41,11 @@ public:
     void setLineSpacing(float s) { style_.lineSpacing = s; }
     bool isAutoSize() const { return autoSize_; }
     void setAutoSize(bool a);
+    bool isShrinkToFit() const { return shrink_; }
+    void setShrinkToFit(bool s) { shrink_ = s; }
+    // The scale the text is drawn at: 1, or less for a shrinking single line
+    // wider than the field.
+    float drawScale() const;
 
     // Takes font, size, colour, outline, alignment and line settings of
     // `other` (not its text or geometry).
@@ -56,11 +63,14 @@ protected:
     void fitSize();
 
 private:
+    float scaleFor(float textWidth) const;
+
     std::string text_;
     engine::TextStyle style_;
     VAlign valign_ = VAlign::Top;
     bool singleLine_ = true;
     bool autoSize_ = false;
+    bool shrink_ = false;
 };
 
 }  // namespace ui

@@ -35,13 +35,15 @@ void Window::show() {
             return;
     }
     showing_ = true;
+    hiding_ = false;
     root->addWindow(*this);
     doShowAnimation();
 }
 
 void Window::hide() {
-    if (!showing_ || isDisposed())
+    if (!showing_ || hiding_ || isDisposed())
         return;
+    hiding_ = true;
     doHideAnimation();
 }
 
@@ -50,6 +52,7 @@ void Window::hideImmediately() {
         return;
     auto self = weak_from_this().lock();  // the root may hold the last reference
     showing_ = false;
+    hiding_ = false;
     if (Root* root = installedRoot())
         root->removeWindow(*this);
     if (!isDisposed())

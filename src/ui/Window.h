@@ -5,7 +5,8 @@
 //
 // show(): already showing does nothing; else init (once), add to the root,
 // then doShowAnimation(). hide(): doHideAnimation(), whose default hides
-// immediately. hideImmediately(): off the root, then onHide(). Animations
+// immediately; a hide while that animation runs does nothing (a second tap
+// on a close button). hideImmediately(): off the root, then onHide(). Animations
 // must target the window or its children (Object tweens, or setTarget on
 // the window), so that disposing the window aborts them: a disposed window
 // calls none of its steps, and onHide does not run.
@@ -33,6 +34,8 @@ public:
     void hide();
     void hideImmediately();
     bool isShowing() const { return showing_; }
+    // Showing, with its hide animation running.
+    bool isHiding() const { return hiding_; }
     bool isInitialised() const { return inited_; }
 
     // Size equal to the root's (kept so), the content pane fitted to it as
@@ -56,6 +59,7 @@ private:
     Component* content_ = nullptr;
     bool modal_ = false;
     bool showing_ = false;
+    bool hiding_ = false;
     bool inited_ = false;
     bool fullScreen_ = false;
 };

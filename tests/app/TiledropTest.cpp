@@ -13,9 +13,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/Image.h"
 
@@ -191,7 +194,14 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
     void write(const std::string& name, const std::string& text) const {
+        fs::create_directories((dir_ / name).parent_path());
         std::ofstream(dir_ / name) << text;
+    }
+    // A copy of the shipped resources under `name`, so one file can be damaged.
+    std::string copyOfRes(const std::string& name) const {
+        fs::remove_all(dir_ / name);
+        fs::copy(TILEDROP_SOURCE_RES, dir_ / name, fs::copy_options::recursive);
+        return path(name);
     }
 
     fs::path dir_;
@@ -269,9 +279,12 @@ TEST_F(TiledropTest, PlaysInAWindowOnAVirtualDisplay) {
                  "--log-level", "debug", "--window", "450x975", "--data-dir", path("data"),
                  "--input-script", path("window.txt")},
                 {"SDL_VIDEODRIVER",  // SDL picks the display, as for a player
-                 "LSAN_OPTIONS=fast_unwind_on_malloc=0:suppressions=" +
-                     (fs::path(TILEDROP_SOURCE_RES).parent_path() / "tests/app/system-leaks.supp")
-                         .string()});
+                 // Memory errors are caught here as everywhere, leaks only by
+                 // the headless runs: the system's GL driver and D-Bus keep
+                 // memory until exit, and telling theirs apart needs slow
+                 // unwinding, which deadlocks in the GL driver's shader compiler
+                 // as soon as a screen draws pictures.
+                 "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1", "LSAN_OPTIONS"});
     ASSERT_TRUE(child.started());
     EXPECT_EQ(child.finish(std::chrono::seconds(120)), 0) << child.err();
     EXPECT_NE(child.err().find("app: video driver x11"), std::string::npos) << child.err();
@@ -308,11 +321,11 @@ TEST_F(TiledropTest, ScriptQuitsAndTakesAScreenshot) {
 }
 
 TEST_F(TiledropTest, ADamagedTableStopsStartUpNamingFileRowAndField) {
-    fs::create_directories(dir_ / "res" / "tables");
+    const std::string res = copyOfRes("res");
     write("res/tables/ItemData.json",
           R"([{"id": 1, "itemKind": 0}, {"id": 2, "itemKind": "swap"}])");
-    const RunResult r = runTiledrop(
-        {"--headless", "--frames", "2", "--data-dir", path("data"), "--res-dir", path("res")});
+    const RunResult r =
+        runTiledrop({"--headless", "--frames", "2", "--data-dir", path("data"), "--res-dir", res});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("ItemData.json"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("2"), std::string::npos) << r.err;
@@ -323,6 +336,166 @@ TEST_F(TiledropTest, ADamagedTableStopsStartUpNamingFileRowAndField) {
 std::string slurp(const fs::path& file) {
     std::ifstream in(file);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Random bytes as a damaged disk or a wrong copy leaves them.
+const std::string kRandomBytes("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18);
+
+// A broken install: every resource read at start-up, damaged in each way,
+// stops the game with exit code 1 and a message naming the file.
+TEST_F(TiledropTest, ABrokenResourceStopsStartUpNamingTheFile) {
+    struct Case {
+        const char* name;
+        const char* file;                 // under res/
+        std::optional<std::string> text;  // none: the file is removed
+        std::vector<std::string> inError;
+    };
+    const Case cases[] = {
+        {"truncated table",
+         "tables/ShapeData.json",
+         R"([{"id": 1, "resName": "Dot)",
+         {"tables/ShapeData.json", "not valid JSON"}},
+        {"random bytes",
+         "tables/RoundData.json",
+         kRandomBytes,
+         {"tables/RoundData.json", "not valid JSON"}},
+        {"empty table", "tables/MsgData.json", "", {"tables/MsgData.json", "empty"}},
+        {"missing table",
+         "tables/BadgeData.json",
+         std::nullopt,
+         {"tables/BadgeData.json", "no such file"}},
+        {"table without rows",
+         "tables/DailyTaskData.json",
+         "[]",
+         {"tables/DailyTaskData.json", "no rows"}},
+        {"table that is an object",
+         "tables/ActivityData.json",
+         R"({"id": 1})",
+         {"tables/ActivityData.json", "list of rows"}},
+        {"number too large for a double",
+         "tables/ShapeWeightData.json",
+         R"([{"id": 1e999}])",
+         {"tables/ShapeWeightData.json", "1e999"}},
+        {"number out of range",
+         "tables/WeeklyPrizeData.json",
+         R"([{"id": 4294967296}])",
+         {"tables/WeeklyPrizeData.json", "row 1", "'id'", "out of range"}},
+        {"wrong type in a table",
+         "tables/SkinExchangeData.json",
+         R"([{"id": "one"}])",
+         {"tables/SkinExchangeData.json", "row 1", "'id'"}},
+        {"empty ads configuration", "tables/AdsConfig.json", "", {"tables/AdsConfig.json"}},
+        {"missing ads configuration",
+         "tables/AdsConfig.json",
+         std::nullopt,
+         {"tables/AdsConfig.json", "no such file"}},
+        {"ads configuration of the wrong shape",
+         "tables/AdsConfig.json",
+         R"({"banner": {"android": [{"name": "inplay", "unitIds": "u"}]}})",
+         {"tables/AdsConfig.json", "banner.android[0].unitIds"}},
+        {"truncated shape component",
+         "ui/Main/Dot1.json",
+         R"({"width": 100, "height)",
+         {"ui/Main/Dot1.json", "not valid JSON"}},
+        {"shape cell data of the wrong type",
+         "ui/Main/Dot1.json",
+         R"({"width": 1, "height": 1, "children": [{"name": "cell00", "kind": "image",
+             "src": "ui://Board/cell", "data": 0}]})",
+         {"ui/Main/Dot1.json", "ui://Main/Dot1", "'cell00'", "field 'data'"}},
+        {"missing shape component",
+         "ui/Main/Dot1.json",
+         std::nullopt,
+         {"ui/Main/Dot1.json", "no such file"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string res = copyOfRes("res");
+        if (c.text)
+            write(std::string("res/") + c.file, *c.text);
+        else
+            fs::remove(dir_ / "res" / c.file);
+        const RunResult r = runTiledrop(
+            {"--headless", "--frames", "2", "--data-dir", path("data"), "--res-dir", res});
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        const auto line = r.err.find("tiledrop: ");
+        ASSERT_NE(line, std::string::npos) << r.err;
+        for (const std::string& part : c.inError)
+            EXPECT_NE(r.err.find(part, line), std::string::npos) << part << "\n" << r.err;
+    }
+}
+
+// Files in the data directory are the player's: a damaged one never stops
+// the game. It reads as defaults with one warning naming it, and a file the
+// game writes itself is kept aside for inspection.
+TEST_F(TiledropTest, DamagedDataFilesReadAsDefaultsWithOneWarning) {
+    struct Case {
+        const char* name;
+        const char* file;  // in the data directory
+        std::string text;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"truncated preferences", "prefs.json", R"({"coins": {"int": 5}, "na)", true},
+        {"random bytes as preferences", "prefs.json", kRandomBytes, true},
+        {"empty preferences", "prefs.json", "", true},
+        {"preferences as a list", "prefs.json", "[1, 2]", true},
+        {"preference of the wrong type", "prefs.json", R"({"coins": {"int": "5"}})", true},
+        {"preference out of range", "prefs.json", R"({"volume": {"float": 1e300}})", true},
+        {"preference too large for a double", "prefs.json", R"({"coins": {"int": 1e999}})", true},
+        {"truncated platform preferences", "platform-prefs.json", R"({"consent)", true},
+        {"remote state of the wrong type", "remote-config-state.json", R"({"pending": "yes"})",
+         true},
+        {"remote state out of range", "remote-config-state.json", R"({"fetchTimeMs": 1e300})",
+         true},
+        {"remote state with a status out of range", "remote-config-state.json",
+         R"({"lastFetchStatus": 12})", true},
+        {"random bytes as remote state", "remote-config-state.json", kRandomBytes, true},
+        {"empty remote state", "remote-config-state.json", "", true},
+        {"remote server value out of range", "remote-config-server.json",
+         R"({"interstitial_rounds": 1e300})", false},
+        {"remote server value with a fraction", "remote-config-server.json",
+         R"({"interstitial_rounds": 2.5})", false},
+        {"truncated remote server", "remote-config-server.json", R"({"interstitial_ro)", false},
+        {"random bytes as settings", "desktop-services.json", kRandomBytes, false},
+        {"settings of the wrong shape", "desktop-services.json", R"(["ads.fill=error"])", false},
+        {"unknown setting", "desktop-services.json", R"({"ads": {"colour": "red"}})", false},
+        {"setting of the wrong type", "desktop-services.json", R"({"ads": {"fill": "maybe"}})",
+         false},
+        {"setting out of range", "desktop-services.json", R"({"ads": {"paidMicros": 1e300}})",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = dir_ / "data";
+        fs::remove_all(data);
+        write(std::string("data/") + c.file, c.text);
+        const RunResult r =
+            runTiledrop({"--headless", "--frames", "300", "--data-dir", data.string()});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE(r.err.find("startup: ads start-up"), std::string::npos)
+            << "the start-up ran through\n"
+            << r.err;
+        std::size_t warnings = 0;
+        for (std::size_t at = r.err.find("[warn]"); at != std::string::npos;
+             at = r.err.find("[warn]", at + 1)) {
+            const std::string line = r.err.substr(at, r.err.find('\n', at) - at);
+            EXPECT_NE(line.find(c.file), std::string::npos)
+                << "a warning about another file: " << line;
+            ++warnings;
+        }
+        EXPECT_EQ(warnings, 1u) << r.err;
+        bool aside = false;
+        for (const auto& e : fs::directory_iterator(data))
+            aside |= e.path().filename().string().rfind(std::string(c.file) + ".bad-", 0) == 0;
+        EXPECT_EQ(aside, c.keptAside);
+    }
+}
+
+TEST_F(TiledropTest, AnIntStoredForAnInstantReadsAsThatInt) {
+    write("data/prefs.json", R"({"activityEndTime": {"int": 5}})");
+    const RunResult r = runTiledrop({"--headless", "--frames", "5", "--data-dir", path("data")});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err.find("[warn]"), std::string::npos) << r.err;
 }
 
 TEST_F(TiledropTest, FirstSceneStartsThePlatformServicesInOrder) {
@@ -377,6 +550,110 @@ TEST_F(TiledropTest, BadOptionsExitWithCodeTwo) {
     EXPECT_EQ(runTiledrop({"--frames", "many"}).exitCode, 2);
     EXPECT_EQ(runTiledrop({"--service", "no-equals-sign"}).exitCode, 2);
     EXPECT_EQ(runTiledrop({"--help"}).exitCode, 0);
+    // A service setting that names no key, or whose value does not read as
+    // its type, is a bad option too, and the message names the key.
+    struct Case {
+        const char* assignment;
+        const char* key;
+    };
+    const Case services[] = {{"foo=bar", "'foo'"},
+                             {"ads.fill=maybe", "'ads.fill'"},
+                             {"ads.paidMicros=lots", "'ads.paidMicros'"},
+                             {"update.flexible=2", "'update.flexible'"}};
+    for (const auto& c : services) {
+        SCOPED_TRACE(c.assignment);
+        const RunResult r = runTiledrop(
+            {"--headless", "--frames", "2", "--data-dir", path("data"), "--service", c.assignment});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.err.find(c.key), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(runTiledrop({"--headless", "--frames", "2", "--data-dir", path("data"), "--service",
+                           "ads.fill=empty"})
+                  .exitCode,
+              0);
 }
 
 }  // namespace
+
+// The start-up from the outside, in a region that needs a connection (the
+// server says so from the first fetch on): a first run goes into the guided
+// game; offline, the next run holds on the connection dialog, whose retry
+// toasts and whose close brings it back; online again, it goes on. Arabic
+// shows the dialog right to left in its own font. The screenshots are kept in
+// the build directory to look at.
+TEST_F(TiledropTest, TheStartupGateHoldsAnOfflinePlayerInARegionThatNeedsAConnection) {
+    struct Language {
+        const char* name;
+        const char* locale;
+        const char* language;
+        bool fullOfflineRun;  // the 20-s wait, retry and close
+    };
+    const Language languages[] = {{"english", "en_US.UTF-8", "English", true},
+                                  {"arabic", "ar_EG.UTF-8", "Arabic", false}};
+    // Design units of the 720 x 1560 surface: the dialog's body is centred.
+    const std::string retry = "tap 360 986\n", close = "tap 630 478\n";
+    for (const auto& lang : languages) {
+        SCOPED_TRACE(lang.name);
+        const fs::path data = dir_ / lang.name;
+        fs::create_directories(data);
+        std::ofstream(data / "remote-config-server.json")
+            << R"({"check_connect": 1, "check_connect_countries": ""})";
+        const EnvChanges env = {std::string("LC_ALL=") + lang.locale, "LANG", "LC_MESSAGES"};
+        const auto shot = [&](const std::string& step) {
+            return std::string(TILEDROP_BINARY_DIR) + "/startup-" + lang.name + "-" + step + ".png";
+        };
+        const std::vector<std::string> common = {"--headless", "--window", "360x780",
+                                                 "--log-level", "debug", "--data-dir",
+                                                 data.string()};
+        auto run = [&](std::vector<std::string> extra) {
+            std::vector<std::string> args = common;
+            args.insert(args.end(), extra.begin(), extra.end());
+            return runTiledrop(args, env);
+        };
+
+        // 1. First run: nothing stored for the gate yet.
+        write(std::string(lang.name) + "-first.txt", "wait 2\nquit\n");
+        const RunResult first = run({"--input-script", path(std::string(lang.name) + "-first.txt")});
+        ASSERT_EQ(first.exitCode, 0) << first.err;
+        EXPECT_NE(first.err.find(std::string("startup: language ") + lang.language),
+                  std::string::npos);
+        EXPECT_NE(first.err.find("app: scene ClassicPlay"), std::string::npos) << first.err;
+        const std::string events = slurp(data / "analytics.jsonl");
+        EXPECT_NE(events.find(R"("event":"screen_view")"), std::string::npos) << events;
+        EXPECT_NE(events.find(R"("event":"tutorial_begin")"), std::string::npos) << events;
+        const auto prefs = nlohmann::json::parse(slurp(data / "prefs.json"), nullptr, false);
+        EXPECT_EQ(prefs.value("/checkConnect/int"_json_pointer, 0), 1) << prefs.dump();
+
+        // 2. Offline: the dialog over the start-up screen.
+        std::string script = "wait 2\nscreenshot " + shot("dialog") + "\n";
+        if (lang.fullOfflineRun) {
+            script += retry + "wait 0.3\nscreenshot " + shot("toast") + "\n" + "wait 1\n" + close +
+                      "wait 1\nscreenshot " + shot("again") + "\nwait 20\n";
+        }
+        script += "quit\n";
+        write(std::string(lang.name) + "-offline.txt", script);
+        const RunResult offline =
+            run({"--offline", "--input-script", path(std::string(lang.name) + "-offline.txt")});
+        ASSERT_EQ(offline.exitCode, 0) << offline.err;
+        EXPECT_NE(offline.err.find("startup: connection gate failed"), std::string::npos);
+        EXPECT_EQ(offline.err.find("app: scene ClassicPlay"), std::string::npos) << "held";
+        EXPECT_EQ(offline.err.find("app: scene Home"), std::string::npos) << "held";
+        EXPECT_TRUE(fs::exists(shot("dialog")));
+        if (lang.fullOfflineRun) {
+            EXPECT_NE(offline.err.find("ui: toast for 1 s"), std::string::npos) << "retry toasts";
+            std::size_t shown = 0;
+            for (auto at = offline.err.find("startup: connection dialog shown");
+                 at != std::string::npos;
+                 at = offline.err.find("startup: connection dialog shown", at + 1))
+                ++shown;
+            EXPECT_EQ(shown, 2u) << "once, and again after the close";
+            EXPECT_TRUE(fs::exists(shot("toast")));
+            EXPECT_TRUE(fs::exists(shot("again")));
+
+            // 3. Online again: it goes on.
+            const RunResult online = run({"--input-script", path(std::string(lang.name) + "-first.txt")});
+            ASSERT_EQ(online.exitCode, 0) << online.err;
+            EXPECT_NE(online.err.find("app: scene ClassicPlay"), std::string::npos) << online.err;
+        }
+    }
+}

@@ -40,8 +40,8 @@ TEST_F(Catalog, EveryShippedShapeIsBuiltFromItsComponent) {
 
 struct InlineShapes : board::IShapeResources {
     std::map<std::string, std::vector<board::Vec2f>> shapes;
-    std::optional<std::vector<board::Vec2f>> cellOffsets(const std::string&,
-                                                         const std::string& res) override {
+    std::optional<std::vector<board::Vec2f>> cellOffsets(const std::string&, const std::string& res,
+                                                         std::string*) override {
         auto it = shapes.find(res);
         if (it == shapes.end())
             return std::nullopt;
@@ -63,6 +63,45 @@ TEST_F(Catalog, RefusesDuplicatesHalfOffsetsAndMissingShapes) {
     EXPECT_EQ(catalog.BuildCatalog(rows), 3);
     EXPECT_EQ(catalog.ids(), std::vector<int>{1});
     board::installShapeResources(previous);
+}
+
+TEST_F(Catalog, ABrokenShapeComponentIsRefusedNamingItsField) {
+    struct Case {
+        const char* name;
+        const char* json;  // nullptr: no component at all
+        const char* inRefusal;
+    };
+    const Case cases[] = {
+        {"data as a number",
+         R"({"width": 1, "height": 1, "children": [{"name": "cell00", "kind": "graph", "data": 5}]})",
+         "children[0] 'cell00': field 'data' must be a text"},
+        {"name as a number",
+         R"({"width": 1, "height": 1, "children": [{"name": 7, "kind": "graph", "data": "0,0"}]})",
+         "field 'name' must be a text"},
+        {"children as an object", R"({"width": 1, "height": 1, "children": {}})",
+         "field 'children' must be a list"},
+        {"truncated", R"({"width": 1, "height": 1, "children": [{"name": "cel)", "not valid JSON"},
+        {"cell data without two numbers",
+         R"({"width": 1, "height": 1, "children": [{"name": "cell00", "kind": "graph", "data": "3"}]})",
+         "child 'cell00': field 'data' must be two numbers"},
+        {"no component", nullptr, "no such file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::clearPackages();
+        if (c.json)
+            ui::addComponentSource("ui://Main/Broken", c.json);
+        std::vector<data::ShapeData> rows(1);
+        rows[0].id = 4, rows[0].resName = "Broken";
+        board::ShapeCatalog catalog;
+        EXPECT_EQ(catalog.BuildCatalog(rows), 1);
+        ASSERT_EQ(catalog.refusals().size(), 1u);
+        const std::string& why = catalog.refusals()[0];
+        EXPECT_NE(why.find("shape 4 (Broken)"), std::string::npos) << why;
+        EXPECT_NE(why.find("ui://Main/Broken"), std::string::npos) << why;
+        EXPECT_NE(why.find(c.inRefusal), std::string::npos) << why;
+    }
+    ui::clearPackages();
 }
 
 TEST(CellData, Parsing) {

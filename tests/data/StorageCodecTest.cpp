@@ -112,11 +112,17 @@ TEST_F(DataTest, DamagedStoredTextsReadAsDefaultsWithAWarning) {
     const Case cases[] = {
         {"64-bit text", [&] { prefs_.setString("k", "12:30"); },
          [&] { return readInt64(storage, "k", 5) == 5; }},
-        {"64-bit stored as int", [&] { prefs_.setInt("k", 3); },
+        {"64-bit stored as float", [&] { prefs_.setFloat("k", 3.0f); },
          [&] { return readInt64(storage, "k", 5) == 5; }},
         {"int list", [&] { prefs_.setString("k", "1,two,3"); },
          [&] { return readIntList(storage, "k", {1}) == std::vector<int>{1}; }},
         {"record not JSON", [&] { prefs_.setString("k", "{\"a\":"); },
+         [&] { return readRecord<Entry>(storage, "k", seven) == seven; }},
+        {"record number too large for a double", [&] { prefs_.setString("k", R"({"a":1e999})"); },
+         [&] { return readRecord<Entry>(storage, "k", seven) == seven; }},
+        {"record number out of range", [&] { prefs_.setString("k", R"({"a":1e300})"); },
+         [&] { return readRecord<Entry>(storage, "k", seven) == seven; }},
+        {"record that is a list", [&] { prefs_.setString("k", R"([7])"); },
          [&] { return readRecord<Entry>(storage, "k", seven) == seven; }},
         {"record field of the wrong type", [&] { prefs_.setString("k", R"({"a":"1"})"); },
          [&] { return readRecord<Entry>(storage, "k", seven) == seven; }},
@@ -136,6 +142,24 @@ TEST_F(DataTest, DamagedStoredTextsReadAsDefaultsWithAWarning) {
         EXPECT_TRUE(c.readsDefault());
         EXPECT_EQ(warnings_.size(), 1u);
     }
+}
+
+TEST_F(DataTest, Int64StoredAsAPlainIntReadsAsThatInt) {
+    PreferenceStorage storage(prefs_);
+    prefs_.setInt("activityEndTime", 5);
+    EXPECT_EQ(readInt64(storage, "activityEndTime", 9), 5);
+    prefs_.setInt("activityEndTime", 1);
+    EXPECT_EQ(readInt64(storage, "activityEndTime", 9), 1) << "equal to one of the probes";
+    EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(DataTest, RecordTextsThatAreNotUtf8AreWrittenWithoutThrowing) {
+    PreferenceStorage storage(prefs_);
+    const Entry bad{1, "x\xff", {}};
+    ASSERT_NO_THROW(writeRecord(storage, "k", bad));
+    EXPECT_EQ(readRecord<Entry>(storage, "k").b, "x\xef\xbf\xbd");
+    ASSERT_NO_THROW(writeRecordList(storage, "l", std::vector<Entry>{bad}));
+    EXPECT_EQ(readRecordList<Entry>(storage, "l").at(0).b, "x\xef\xbf\xbd");
 }
 
 TEST_F(DataTest, PreferenceStorageOperations) {

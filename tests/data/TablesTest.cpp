@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "DataTestEnv.h"
@@ -65,12 +66,20 @@ TEST_F(DataTest, EmptyTablesAnswerNone) {
     }
 }
 
-TEST_F(DataTest, RepeatedKeyKeepsTheFirstRow) {
+TEST_F(DataTest, RepeatedKeyKeepsTheFirstRowAndDropsTheLaterOneEverywhere) {
     auto& t = BadgeTable::LoadForTests(
         R"([{"id": 1, "goldBadgeRes": "first"}, {"id": 1, "goldBadgeRes": "second"}])");
-    EXPECT_EQ(t.All().size(), 2u);
+    ASSERT_EQ(t.All().size(), 1u);
+    EXPECT_EQ(t.All()[0].goldBadgeRes, "first");
     EXPECT_EQ(t.GetById(1)->goldBadgeRes, "first");
-    EXPECT_FALSE(warnings_.empty());
+    EXPECT_EQ(warnings_.size(), 1u);
+
+    // A gem round repeated as a Classic board must not enter the start pool.
+    auto& rounds = RoundTable::LoadForTests(R"([
+        {"id": 3, "cond": 1}, {"id": 4, "cond": 5}, {"id": 3, "cond": 5}
+    ])");
+    EXPECT_EQ(rounds.StartBoardIds(), std::vector<int>{4});
+    EXPECT_EQ(rounds.All().size(), 2u);
 }
 
 TEST_F(DataTest, ClassicStartBoardsAreScoreAndClassicRounds) {
@@ -171,6 +180,9 @@ TEST_F(DataTest, BadTableTextStopsWithFileRowAndField) {
          "items[1].x3"},
         {"null member", R"([{"id": 1, "moves": null}])", 1, "moves"},
         {"number out of range", R"([{"id": 1, "score": 4294967296}])", 1, "score"},
+        {"number too large for a double", R"([{"id": 1e999}])", 0, ""},
+        {"huge number for a whole number", R"([{"id": 1, "score": 1e300}])", 1, "score"},
+        {"text that is not UTF-8", "[{\"id\": 1, \"name\": \"\xff\"}]", 0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,12 +243,39 @@ TEST_F(TableResourceTest, LoadsOnFirstUseAndKeepsTheInstance) {
     EXPECT_NE(ShapeTable::Instance().GetById(1), nullptr);
 }
 
-TEST_F(TableResourceTest, MissingResourceGivesAnEmptyTable) {
-    EXPECT_TRUE(ItemTable::Instance().All().empty());
-    EXPECT_EQ(ItemTable::Instance().GetById(1), nullptr);
+TEST_F(TableResourceTest, MissingOrEmptyResourceStopsNamingTheFile) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> text;  // none: no file
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, "no such file"},
+        {"empty", "", "the file is empty"},
+        {"blank", " \n\t", "the file is empty"},
+        {"no rows", "[]", "has no rows"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ItemTable::ResetForTests();
+        std::filesystem::remove(dir_ / "tables" / "ItemData.json");
+        if (c.text)
+            write("ItemData.json", *c.text);
+        try {
+            ItemTable::Instance();
+            ADD_FAILURE() << "loaded";
+        } catch (const TableError& e) {
+            EXPECT_EQ(e.file(), "tables/ItemData.json");
+            EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST_F(TableResourceTest, BadResourceStopsLoadingAllTables) {
+    // Every other table as shipped, so the damaged one is the first fault.
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::filesystem::path(TILEDROP_SOURCE_RES) / "tables"))
+        std::filesystem::copy_file(e.path(), dir_ / "tables" / e.path().filename());
     write("DailyTaskData.json", R"([{"id": 1, "msgId": 7}])");
     try {
         loadAllTables();

@@ -20,6 +20,7 @@
 #include "engine/Prefs.h"
 #include "engine/Renderer.h"
 #include "engine/Singleton.h"
+#include "engine/Text.h"
 
 namespace {
 
@@ -453,6 +454,17 @@ TEST_F(AppTest, ResizedWindowReportsItsNewSize) {
     app_->onWindowResized(0, 300);  // a minimised window reports nothing usable
     EXPECT_EQ(app_->pixelWidth(), 100);
     frames(1);
+}
+
+TEST_F(AppTest, TheAppsRendererComesWithATextCacheThatGoesBeforeIt) {
+    ASSERT_TRUE(engine::hasRenderer());
+    ASSERT_TRUE(engine::hasTextCache());
+    engine::TextStyle style;
+    style.size = 30;
+    EXPECT_NE(engine::textCache().get("Tile Drop", style).id, 0u) << "texts draw";
+    app_.reset();
+    EXPECT_FALSE(engine::hasTextCache());
+    EXPECT_FALSE(engine::hasRenderer());
 }
 
 TEST_F(AppTest, FrameLimitEndsTheRun) {

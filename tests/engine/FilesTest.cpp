@@ -108,6 +108,21 @@ TEST(FilesTest, ResourcesStayInsideTheResourceDirectory) {
     }
     const std::string absolute = (dir / "secret.txt").string();
     EXPECT_FALSE(engine::readResourceText(absolute));
+
+    ASSERT_TRUE(engine::writeFileAtomic(res / "blank.json", " \n\t"));
+    const struct {
+        const char* path;
+        const char* problem;
+    } required[] = {{"tables/T.json", ""},
+                    {"missing.json", "no such file in "},
+                    {"blank.json", "the file is empty"},
+                    {"../secret.txt", "no such file in "}};
+    for (const auto& c : required) {
+        SCOPED_TRACE(c.path);
+        std::string problem;
+        EXPECT_EQ(engine::readRequiredResource(c.path, problem).has_value(), !*c.problem);
+        EXPECT_EQ(problem.rfind(c.problem, 0), 0u) << problem;
+    }
     engine::setResDir({});
 }
 

@@ -116,7 +116,12 @@ TEST(PrefsTest, DamagedFileIsKeptAsideAndDefaultsLoad) {
         {"entry without a type", R"({"coins": 5})"},
         {"unknown type", R"({"coins": {"long": 5}})"},
         {"int out of range", R"({"coins": {"int": 99999999999}})"},
+        {"int with a fraction", R"({"coins": {"int": 2.5}})"},
+        {"float beyond a float's range", R"({"coins": {"float": 1e300}})"},
+        {"number too large for a double", R"({"coins": {"int": 1e999}})"},
+        {"text that is not UTF-8", "{\"coins\": {\"string\": \"\xff\"}}"},
         {"wrong value type", R"({"coins": {"int": "5"}})"},
+        {"unknown float text", R"({"coins": {"float": "many"}})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,6 +150,25 @@ TEST(PrefsTest, DamagedFileIsKeptAsideAndDefaultsLoad) {
         ASSERT_TRUE(p.save());
         EXPECT_EQ(engine::Prefs(file).getInt("coins"), 1);
     }
+}
+
+TEST(PrefsTest, TextsThatAreNotUtf8SaveWithTheirBadBytesReplaced) {
+    enginetest::TempDir dir;
+    const fs::path file = dir / "prefs.json";
+    engine::Prefs p(file);
+    p.setString("name",
+                "ok\xff\xfe"
+                " end");
+    p.setInt("coins", 3);
+    bool saved = false;
+    ASSERT_NO_THROW(saved = p.save());
+    EXPECT_TRUE(saved);
+    engine::Prefs back(file);
+    EXPECT_EQ(back.getString("name"),
+              "ok\xef\xbf\xbd\xef\xbf\xbd"
+              " end");
+    EXPECT_EQ(back.getInt("coins"), 3) << "the other values are kept";
+    EXPECT_TRUE(keptAside(dir.path()).empty());
 }
 
 // A child writes and saves in a loop, reporting each finished save through a

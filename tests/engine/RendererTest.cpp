@@ -75,6 +75,22 @@ TEST_F(SoftwareRendererTest, FilledRectCoversItsPixelsOnly) {
                        {100, 102, kBlack}});
 }
 
+TEST_F(SoftwareRendererTest, TranslucentFillsBlendOpaqueFillsReplaceAndTransformsPlaceThem) {
+    r->fillRect({0, 0, 720, 1280}, Affine{}, kGreen);
+    r->fillRect({0, 0, 200, 200}, Affine{}, Color{255, 0, 0, 128});
+    r->fillRect({400, 0, 200, 200}, Affine{}, Color{255, 0, 0, 128});
+    r->fillRect({400, 0, 200, 200}, Affine{}, kBlue);
+    // Moved by (100, 600) and doubled: design (100,600)-(300,800), pixels (50,300)-(150,400).
+    r->fillRect({0, 0, 100, 100}, Affine::translate(100, 600) * Affine::scale(2, 2), kRed);
+    const Image img = r->readPixels();
+    expectPixels(img, {{50, 50, Color{128, 127, 0, 255}},  // half red over green
+                       {250, 50, kBlue},                   // opaque over translucent
+                       {52, 302, kRed},
+                       {148, 398, kRed},
+                       {48, 350, kGreen},
+                       {152, 350, kGreen}});
+}
+
 TEST_F(SoftwareRendererTest, RoundedFillLeavesCornersAndStrokeLeavesMiddle) {
     r->fillRect({0, 0, 400, 400}, Affine{}, kRed, 100);
     r->strokeRect({400, 400, 200, 200}, Affine{}, kGreen, 20);

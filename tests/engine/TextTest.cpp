@@ -85,9 +85,11 @@ TEST(Text, MissingCodepointsNamesWhatNoFontHas) {
 // Visual order of every line: run texts from left to right, a line each;
 // with `markRtl`, runs shaped right to left start with "rtl:".
 std::vector<std::vector<std::string>> visualLines(const std::string& s, bool rtl,
-                                                  bool markRtl = true) {
+                                                  bool markRtl = true,
+                                                  const std::string& font = "") {
     TextStyle style;
     style.rtl = rtl;
+    style.font = font;
     std::vector<std::vector<std::string>> out;
     for (const TextLine& line : text().layout(s, style).lines) {
         out.emplace_back();
@@ -102,8 +104,8 @@ std::vector<std::vector<std::string>> visualLines(const std::string& s, bool rtl
 }
 
 // Visual order of a one-line text.
-std::vector<std::string> visualRuns(const std::string& s, bool rtl) {
-    auto lines = visualLines(s, rtl, false);
+std::vector<std::string> visualRuns(const std::string& s, bool rtl, const std::string& font = "") {
+    auto lines = visualLines(s, rtl, false, font);
     EXPECT_EQ(lines.size(), 1u);
     return lines.empty() ? std::vector<std::string>{} : lines.front();
 }
@@ -130,6 +132,30 @@ TEST(Text, BidiOrdersRunsLikeReaders) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(visualRuns(c.text, c.rtl), c.visual);
+    }
+}
+
+// A lone separator between two numbers belongs to the number, so "36/60"
+// reads 36/60 in an Arabic UI too, even in a font without the separator.
+TEST(Text, BidiKeepsSeparatorsInsideNumbers) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* visual;  // the runs joined, left to right
+    };
+    const Case kCases[] = {
+        {"a fraction", "36/60", "36/60"},
+        {"a time", "12:30", "12:30"},
+        {"thousands", "1,000", "1,000"},
+        {"two separators are no number", "1//2", "2//1"},
+        {"a fraction after arabic", "النقاط 36/60", "36/60 النقاط"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::string joined;
+        for (const auto& run : visualRuns(c.text, true, "NotoSansArabic"))
+            joined += run;
+        EXPECT_EQ(joined, c.visual);
     }
 }
 

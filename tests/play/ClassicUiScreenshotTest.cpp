@@ -14,9 +14,12 @@
 #include "play/HoldSlot.h"
 #include "play/NewBestScoreWindow.h"
 #include "play/ReviveCountdownWindow.h"
+#include "data/Language.h"
 #include "ui/Graph.h"
+#include "ui/TextField.h"
 #include "ui/Image.h"
 #include "ui/art/PictureAddress.h"
+#include "support/TextsFit.h"
 
 namespace play::test {
 namespace {
@@ -109,6 +112,56 @@ TEST_P(ClassicUiScreenshotTest, GameOver) {
 INSTANTIATE_TEST_SUITE_P(Languages, ClassicUiScreenshotTest,
                          ::testing::Values("English", "Arabic"),
                          [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace play::test
+
+namespace play::test {
+namespace {
+
+using support::expectTextsFit;
+
+using ClassicUiTextsTest = PlayUiTest;
+
+TEST_F(ClassicUiTextsTest, EveryTextFitsInEveryLanguage) {
+    device.fps = 10;
+    model().bestScore = 99999;
+    model().bestScoreToday = 99999;
+    model().bestScoreThisWeek = 99999;
+    model().bestScoreThisMonth = 99999;
+    for (std::string_view code : data::kLanguageCodes) {
+        const std::string language(code);
+        SCOPED_TRACE(language);
+        setLanguage(language);
+        auto hold = build<HoldSlot>(HoldSlot::kUrl);
+        hold->setLocked(true);
+        auto score = build<ClassicScoreDisplay>(ClassicScoreDisplay::kUrl);
+        score->showScore(99999, false);
+        auto badge = build<ComboStreakBadge>(ComboStreakBadge::kUrl);
+        badge->setStreakCount(25);
+        auto best = build<AnimatedNumberLabel>(AnimatedNumberLabel::kUrl);
+        best->showValue(99999, false);
+        for (const auto& c : std::initializer_list<std::shared_ptr<ui::Component>>{hold, score,
+                                                                                  badge, best})
+            expectTextsFit(*c);
+        badge->setStreakCount(0);
+        expectTextsFit(*badge);
+
+        auto revive = ui::make<ReviveCountdownWindow>();
+        revive->showOffer(false);
+        auto newBest = ui::make<NewBestScoreWindow>();
+        newBest->show(10, 99999, false);
+        auto gameOver = ui::make<ClassicGameOverWindow>();
+        gameOver->show(99999);
+        wait(3.2);  // the decline button shows, the counts end
+        for (const auto& w : std::initializer_list<std::shared_ptr<ui::Window>>{revive, newBest,
+                                                                               gameOver}) {
+            expectTextsFit(*w);
+            w->dispose();
+        }
+        step();
+    }
+}
 
 }  // namespace
 }  // namespace play::test

@@ -40,7 +40,17 @@ protected:
         model().language = code;
         ui::strings().install(engine::readResourceText("strings/" + code + ".xml").value_or(""));
         ui::settings().rightToLeft = code == "Arabic";
-        ui::settings().defaultFont = code == "Arabic" ? "NotoSansArabic" : "DejaVuSans";
+        ui::settings().defaultFont = fontFor(code);
+    }
+    // The start-up's choice of the UI font for a language.
+    static std::string fontFor(const std::string& code) {
+        if (code == "Thai" || code == "Vietnamese")
+            return "NotoSansThai";
+        if (code == "Arabic")
+            return "NotoSansArabic";
+        if (code == "Korean")
+            return "NanumGothic";
+        return "DejaVuSans";
     }
 
     // A component of a shipped package, built as the toolkit builds it.

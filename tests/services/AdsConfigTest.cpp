@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <set>
 
 #include "ServicesTestEnv.h"
+#include "engine/Files.h"
 
 namespace services::test {
 namespace {
@@ -47,6 +53,64 @@ TEST_F(AdsConfigTest, MissingKeysLeaveEmptyListsAndUnknownKeysAreIgnored) {
     EXPECT_TRUE(parsed->banner.ios.empty());
     EXPECT_TRUE(parsed->rewarded.android.empty());
     EXPECT_FALSE(AdsConfigLoader::Parse("[1, 2]"));
+}
+
+TEST_F(AdsConfigTest, WrongTypesAreRefusedNamingTheField) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* inError;
+    };
+    const Case cases[] = {
+        {"a list", "[1, 2]", "expected an object"},
+        {"truncated", R"({"banner": {"android": [)", "not valid JSON"},
+        {"number too large for a double", R"({"banner": 1e999})", "not valid JSON"},
+        {"app id as a number", R"({"androidAppId": 5})", "'androidAppId': expected a text"},
+        {"unit as a list", R"({"banner": []})", "'banner': expected an object"},
+        {"places as an object", R"({"rewarded": {"android": {}}})", "'rewarded.android'"},
+        {"place name as a number", R"({"native": {"ios": [{"name": 1}]}})", "'native.ios[0].name'"},
+        {"unit ids as a text", R"({"appOpen": {"android": [{"unitIds": "u"}]}})",
+         "'appOpen.android[0].unitIds'"},
+        {"a unit id as a number",
+         R"({"interstitial": {"android": [{"name": "x", "unitIds": ["u", 2]}]}})",
+         "'interstitial.android[0].unitIds[1]'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_FALSE(AdsConfigLoader::Parse(c.text, &error));
+        EXPECT_NE(error.find(c.inError), std::string::npos) << error;
+    }
+}
+
+TEST_F(AdsConfigTest, StartUpCheckNamesAMissingEmptyOrBrokenFile) {
+    EXPECT_EQ(AdsConfigLoader::CheckResource(), "") << "the shipped file is sound";
+    const auto previous = engine::resDir();
+    const auto dir = std::filesystem::path(testing::TempDir()) /
+                     ("tiledrop-adsconfig-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "tables");
+    engine::setResDir(dir);
+    struct Case {
+        const char* name;
+        std::optional<std::string> text;
+        const char* inError;
+    };
+    const Case cases[] = {{"missing", std::nullopt, "no such file"},
+                          {"empty", "", "the file is empty"},
+                          {"wrong type", R"({"banner": 3})", "'banner'"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(dir / AdsConfigLoader::kResourcePath);
+        if (c.text)
+            std::ofstream(dir / AdsConfigLoader::kResourcePath) << *c.text;
+        const std::string error = AdsConfigLoader::CheckResource();
+        EXPECT_NE(error.find("tables/AdsConfig.json"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.inError), std::string::npos) << error;
+        AdsConfigLoader::ResetCache();
+        EXPECT_EQ(AdsConfigLoader::GetAdsConfig(false), nullptr);
+    }
+    engine::setResDir(previous);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // A fixture for the platform-service tests: a manual clock, a seeded random
 // source, fresh preference stores, a game model, scripted platform clients
-// and a headless app to carry the service components. Every static service
-// state is reset before and after each test.
+// (support::ScriptedPlatform) and a headless app to carry the service
+// components. Every static service state is reset before and after each test.
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,7 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "sdk/Platform.h"
-#include "sdk/ScriptedAds.h"
-#include "sdk/ScriptedClients.h"
-#include "sdk/ScriptedConsent.h"
+#include "support/ScriptedPlatform.h"
 #include "services/AdsConfig.h"
 #include "services/AnalyticsService.h"
 #include "services/GameAccess.h"
@@ -32,7 +30,7 @@
 
 namespace services::test {
 
-class ServicesTest : public ::testing::Test {
+class ServicesTest : public ::testing::Test, public support::ScriptedPlatform {
 protected:
     // 2024-03-01 10:00:00 UTC
     static constexpr std::int64_t kStartMs = 1'709'287'200'000;
@@ -49,15 +47,6 @@ protected:
             });
         previousLevel_ = engine::logLevel();
         engine::setLogLevel(engine::LogLevel::Debug);
-        sdk::installAds(&ads);
-        sdk::installConsent(&consent);
-        sdk::installAnalytics(&analytics);
-        sdk::installRemoteConfig(&remote);
-        sdk::installMessaging(&messaging);
-        sdk::installNotificationPermission(&permission);
-        sdk::installAppUpdate(&store);
-        sdk::installReview(&store);
-        sdk::installDefaultPrefs(&platformPrefs);
         resetStatics();
         model.init();
         bindGameModel(&model);
@@ -72,15 +61,6 @@ protected:
         ui::timers().clear();
         bindGameModel(nullptr);
         resetStatics();
-        sdk::installAds(nullptr);
-        sdk::installConsent(nullptr);
-        sdk::installAnalytics(nullptr);
-        sdk::installRemoteConfig(nullptr);
-        sdk::installMessaging(nullptr);
-        sdk::installNotificationPermission(nullptr);
-        sdk::installAppUpdate(nullptr);
-        sdk::installReview(nullptr);
-        sdk::installDefaultPrefs(nullptr);
         engine::setLogLevel(previousLevel_);
         engine::setLogSink(previousSink_);
         engine::installPrefs(previousPrefs_);
@@ -134,16 +114,8 @@ protected:
     engine::ManualClock clock{kStartMs};
     engine::Random random{4242};
     engine::Prefs prefs;
-    engine::Prefs platformPrefs;
     data::PreferenceStorage storage{prefs};
     data::GameModel model{storage};
-    sdk::ScriptedAdsSdk ads;
-    sdk::ScriptedConsentSdk consent{platformPrefs};
-    sdk::ScriptedAnalyticsClient analytics;
-    sdk::ScriptedRemoteConfigClient remote;
-    sdk::ScriptedMessaging messaging;
-    sdk::ScriptedNotificationPermission permission;
-    sdk::ScriptedAppStore store;
     std::unique_ptr<engine::App> app;
     std::vector<std::string> logLines;
     std::vector<std::string> warnings;

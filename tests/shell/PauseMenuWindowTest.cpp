@@ -71,6 +71,15 @@ TEST_F(PauseMenuWindowTest, EachButtonHidesAndHomeAndRestartActInTheSameFrame) {
     }
 }
 
+TEST_F(PauseMenuWindowTest, ASecondTapWhileItHidesRunsNothing) {
+    open();
+    tap(part("body/home"));
+    tap(part("body/home"));
+    tap(part("body/restart"));
+    EXPECT_EQ(homes, 1);
+    EXPECT_EQ(restarts, 0);
+}
+
 TEST_F(PauseMenuWindowTest, AnUnsetActionOnlyHides) {
     menu->onHome.reset();
     open();

@@ -38,7 +38,8 @@ namespace shell::test {
 class ShellTest : public ::testing::Test {
 protected:
     ShellTest() = default;
-    // With `render` the UI draws into a software surface, for screenshots.
+    // With `render`, frames also draw into the driver's software surface, so
+    // screenshots work (slower; for the tests that look).
     explicit ShellTest(bool render) : ui{{.render = render}} {}
 
     // 2024-03-01 10:00:00 UTC

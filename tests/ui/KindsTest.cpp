@@ -7,10 +7,12 @@
 #include "engine/Engine.h"
 #include "support/UiDriver.h"
 #include "ui/Button.h"
+#include "ui/Factory.h"
 #include "ui/Graph.h"
 #include "ui/Image.h"
 #include "ui/Loader.h"
 #include "ui/MovieClip.h"
+#include "ui/Package.h"
 #include "ui/PictureProvider.h"
 #include "ui/ProgressBar.h"
 #include "ui/Settings.h"
@@ -201,6 +203,63 @@ TEST(Kinds, LoaderPlacesItsPictureByFillMode) {
     }
     loader->setUrl("ui://Art/nothing-like-this");
     EXPECT_EQ(loader->contentRect().w, 0);
+}
+
+TEST(Kinds, AShrinkingLineIsDrawnInsideItsField) {
+    support::UiDriver ui;
+    ui::addComponentSource("ui://ShrinkTest/Pane", R"({"width": 720, "height": 400, "children": [
+        {"name": "bg", "kind": "graph", "width": 720, "height": 400, "fill": "#FF000000"},
+        {"name": "long", "kind": "text", "x": 300, "y": 20, "width": 120, "height": 60,
+         "fontSize": 40, "color": "#FFFFFFFF", "align": "center", "valign": "middle",
+         "shrink": true},
+        {"name": "short", "kind": "text", "x": 200, "y": 120, "width": 320, "height": 60,
+         "fontSize": 40, "shrink": true},
+        {"name": "wrapped", "kind": "text", "x": 300, "y": 200, "width": 120, "height": 190,
+         "fontSize": 40, "singleLine": false, "shrink": true},
+        {"name": "plain", "kind": "text", "x": 20, "y": 300, "width": 120, "height": 60,
+         "fontSize": 40}]})");
+    auto pane = ui::createObject("ui://ShrinkTest/Pane");
+    ASSERT_TRUE(pane);
+    ui.root().addChild(pane);
+    auto* longText = pane->find<ui::TextField>("long");
+    for (const char* name : {"long", "short", "wrapped", "plain"})
+        pane->find<ui::TextField>(name)->setText(name == std::string("short") ? "Claim" : "Claimed today");
+    ASSERT_GT(longText->textSize().x, 120) << "fonts are needed here";
+
+    struct Case {
+        const char* name;
+        bool shrinks;
+    };
+    for (const Case c : {Case{"long", true}, Case{"short", false}, Case{"wrapped", false},
+                         Case{"plain", false}}) {
+        SCOPED_TRACE(c.name);
+        auto* t = pane->find<ui::TextField>(c.name);
+        if (c.shrinks) {
+            EXPECT_LT(t->drawScale(), 1);
+            EXPECT_NEAR(t->textSize().x * t->drawScale(), t->width(), 0.5f);
+        } else {
+            EXPECT_EQ(t->drawScale(), 1);
+        }
+        EXPECT_EQ(t->fontSize(), 40) << "the font size itself stays";
+    }
+
+    // Drawn: nothing of the long line outside its field, and centred in it.
+    const auto file = std::filesystem::path(TILEDROP_BINARY_DIR) / "ui-shrink.png";
+    ASSERT_TRUE(ui.saveScreenshot(file));
+    const engine::Image shot = engine::Image::loadPng(file);
+    int left = 720, right = -1;
+    for (int y = 20; y < 80; ++y) {
+        for (int x = 0; x < 720; ++x) {
+            if (shot.pixel(x, y).r > 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    EXPECT_GE(left, 299);
+    EXPECT_LE(right, 421);
+    EXPECT_GT(right - left, 100) << "as wide as the field";
+    ui::clearPackages();
 }
 
 TEST(Kinds, ProgressBarTitlesAndBarWidth) {

@@ -26,8 +26,15 @@ protected:
         contentPane()->setScale(0, 0);
         contentPane()->tweenScale({1, 1}, 0.3f).onComplete([this] { onShown(); });
     }
+    void doHideAnimation() override {
+        ++hideAnimations;
+        contentPane()->tweenScale({0, 0}, 0.3f).onComplete([this] { hideImmediately(); });
+    }
     void onShown() override { ++shown; }
     void onHide() override { ++hidden; }
+
+public:
+    int hideAnimations = 0;
 
 private:
     bool modal_;
@@ -38,7 +45,7 @@ protected:
     support::UiDriver ui{{.render = false}};
 };
 
-TEST_F(WindowTest, InitRunsOnceAndShowingTwiceDoesNothing) {
+TEST_F(WindowTest, InitRunsOnceAndShowingOrHidingTwiceDoesNothing) {
     auto w = ui::make<CountingWindow>(true);
     w->show();
     w->show();  // a second tap while showing
@@ -48,11 +55,17 @@ TEST_F(WindowTest, InitRunsOnceAndShowingTwiceDoesNothing) {
     EXPECT_TRUE(w->isShowing());
     EXPECT_EQ(w->position(), (engine::Vec2{210, 540}));  // centred on 720 x 1280
     w->hide();
+    EXPECT_TRUE(w->isHiding());
+    w->hide();  // a second tap while it hides
+    EXPECT_EQ(w->hideAnimations, 1);
+    ui.wait(0.4f);
     EXPECT_FALSE(w->isShowing());
+    EXPECT_FALSE(w->isHiding());
     EXPECT_EQ(w->hidden, 1);
     EXPECT_EQ(w->parent(), nullptr);
     w->hide();
     EXPECT_EQ(w->hidden, 1);
+    EXPECT_EQ(w->hideAnimations, 1);
     w->show();
     ui.wait(0.4f);
     EXPECT_EQ(w->inits, 1);

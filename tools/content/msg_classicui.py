@@ -21,7 +21,7 @@ M("result_best_today",
 M("result_best_week",
   zhs="本周最佳", zht="本週最佳", en="This week", fr="Cette semaine", de="Diese Woche",
   id="Minggu ini", ja="今週", ko="이번 주", pt="Esta semana", ru="За неделю",
-  es="Esta semana", th="สัปดาห์นี้", vi="Tuần này", ar="هذا الأسبوع", hu="Ezen a héten")
+  es="Esta semana", th="สัปดาห์นี้", vi="Tuần này", ar="هذا الأسبوع", hu="E héten")
 M("result_best_all_time",
   zhs="历史最佳", zht="歷史最佳", en="All time", fr="Record absolu", de="Allzeit",
   id="Sepanjang masa", ja="歴代", ko="역대 최고", pt="Recorde geral", ru="За всё время",
@@ -29,4 +29,4 @@ M("result_best_all_time",
 M("result_best_month",
   zhs="本月最佳", zht="本月最佳", en="This month", fr="Ce mois-ci", de="Diesen Monat",
   id="Bulan ini", ja="今月", ko="이번 달", pt="Este mês", ru="За месяц",
-  es="Este mes", th="เดือนนี้", vi="Tháng này", ar="هذا الشهر", hu="Ebben a hónapban")
+  es="Este mes", th="เดือนนี้", vi="Tháng này", ar="هذا الشهر", hu="E hónapban")

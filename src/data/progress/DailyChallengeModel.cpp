@@ -125,6 +125,13 @@ void DailyChallengeModel::init() {
     // The game may have been closed in another zone.
     rekeyToZone();
     rollOverMonths();
+    // A damaged day list reads as empty while the month it belonged to stays
+    // started, so the roll-over adds nothing: the running month's missing
+    // days are made again here, once per start, so the calendar is never
+    // blank until the next month.
+    if (lastMonthStart.get() != 0 &&
+        monthIndexOf(lastMonthStart.get()) == monthIndex(today.year, today.month))
+        generateMonth(today.year, today.month);
 }
 
 void DailyChallengeModel::catchUp() {

@@ -9,6 +9,7 @@
 #include "data/JsonFields.h"
 #include "data/save/KnownShapes.h"
 #include "engine/Files.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "ui/art/PictureAddress.h"
 
@@ -81,7 +82,7 @@ bool SavedRounds::Write(PlayMode mode, const BoardState& state) {
         engine::logWarn(kTag, "this mode keeps no saved round");
         return false;
     }
-    if (!engine::writeFileAtomic(file, recordToJson(state).dump())) {
+    if (!engine::writeFileAtomic(file, engine::dumpJson(recordToJson(state)))) {
         engine::logWarn(kTag, "could not write ", file.string());
         return false;
     }
@@ -98,13 +99,13 @@ std::optional<BoardState> SavedRounds::Read(PlayMode mode) {
     std::string why;
     std::optional<BoardState> state;
     if (std::optional<std::string> text = engine::readFile(file)) {
-        try {
-            BoardState read = recordFromJson<BoardState>(nlohmann::json::parse(*text), true);
-            why = Problem(read, mode);
+        std::optional<BoardState> read;
+        if (std::optional<nlohmann::json> doc = engine::parseJson(*text, &why))
+            read = tryRecordFromJson<BoardState>(*doc, why, /*requireAll=*/true);
+        if (read) {
+            why = Problem(*read, mode);
             if (why.empty())
                 state = std::move(read);
-        } catch (const std::exception& e) {
-            why = e.what();
         }
     } else {
         why = "the file cannot be read";

@@ -25,10 +25,12 @@ TableError::TableError(std::string file, int row, std::string field, const std::
       field_(std::move(field)) {}
 
 namespace detail {
-std::string readTableText(const char* resource, bool& present) {
-    std::optional<std::string> text = engine::readResourceText(resource);
-    present = text && text->find_first_not_of(" \t\r\n") != std::string::npos;
-    return present ? std::move(*text) : std::string();
+std::string readTableText(const char* resource) {
+    std::string problem;
+    std::optional<std::string> text = engine::readRequiredResource(resource, problem);
+    if (!text)
+        throw TableError(resource, 0, "", problem);
+    return std::move(*text);
 }
 }  // namespace detail
 

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
 #include "shell/WindowNames.h"
+#include "shell/internal/WindowContent.h"
 #include "ui/Component.h"
 #include "ui/Toggle.h"
 
@@ -20,6 +21,9 @@ bool vibrationOff() {
 }  // namespace
 
 void bindSoundSwitches(ui::Component& content, arch::Lifetime& life) {
+    setMessageTexts(content, {{names::kSoundLabel, "settings_sound"},
+                              {names::kMusicLabel, "settings_music"},
+                              {names::kVibrationLabel, "settings_vibration"}});
     auto* sound = content.child<ui::Toggle>(names::kSoundSwitch);
     auto* music = content.child<ui::Toggle>(names::kMusicSwitch);
     auto* vibration = content.child<ui::Toggle>(names::kVibrationSwitch);

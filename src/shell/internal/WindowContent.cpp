@@ -19,6 +19,16 @@ bool setContentFrom(ui::Window& window, std::string_view url) {
     return true;
 }
 
+bool initFullScreenModal(ui::Window& window, std::string_view url,
+                         const std::function<void()>& baseInit) {
+    if (!setContentFrom(window, url))
+        return false;
+    baseInit();
+    window.makeFullScreen();
+    window.setModal(true);
+    return true;
+}
+
 bool findChildren(const std::function<void()>& find) {
     try {
         find();
@@ -29,14 +39,17 @@ bool findChildren(const std::function<void()>& find) {
     }
 }
 
+std::string message(const char* messageId) {
+    return data::TileDropGame::Instance().gameModel().GetMessage(messageId);
+}
+
 void setMessageTexts(ui::Component& content, std::initializer_list<MessageText> texts) {
-    data::GameModel& model = data::TileDropGame::Instance().gameModel();
     for (const MessageText& t : texts) {
         ui::Object* o = content.child<ui::Object>(t.path);
         if (auto* field = dynamic_cast<ui::TextField*>(o))
-            field->setText(model.GetMessage(t.messageId));
+            field->setText(message(t.messageId));
         else
-            content.child<ui::Label>(t.path)->setTitle(model.GetMessage(t.messageId));
+            content.child<ui::Label>(t.path)->setTitle(message(t.messageId));
     }
 }
 

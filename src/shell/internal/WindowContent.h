@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace ui {
@@ -17,12 +18,20 @@ namespace shell::internal {
 // Builds `url` and makes it the window's content pane. False, with the
 // build's error logged, when the package cannot build it.
 bool setContentFrom(ui::Window& window, std::string_view url);
+// The start of every shell window's initialisation: the content from `url`,
+// then `baseInit` (the base's own onInit), full screen and modal. False when
+// the package cannot build the content; the window then stays empty.
+bool initFullScreenModal(ui::Window& window, std::string_view url,
+                         const std::function<void()>& baseInit);
 
 // Runs `find`, which looks the window's children up with
 // ui::Component::child<T>(). A child that is missing or of another kind is
 // logged with the component's address and the path, and gives false; the
 // window then stays without the controls found after it.
 bool findChildren(const std::function<void()>& find);
+
+// The message `messageId` of the message table, in the current language.
+std::string message(const char* messageId);
 
 // A text of the window from the message table, in the current language.
 struct MessageText {

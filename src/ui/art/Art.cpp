@@ -60,6 +60,8 @@ PictureSize pictureSize(const Picture& p) {
             return {kSparkleSize, kSparkleSize};
         case Kind::GoalClip:
             return {kGoalClipSize, kGoalClipSize};
+        case Kind::BubbleArrow:
+            return {kBubbleArrowWidth, kBubbleArrowHeight};
     }
     return {};
 }
@@ -137,6 +139,8 @@ std::optional<engine::Image> generatePicture(const Picture& p) {
             return drawSparkle(p.a);
         case Kind::GoalClip:
             return drawGoalClip(p.a);
+        case Kind::BubbleArrow:
+            return drawBubbleArrow();
     }
     return std::nullopt;
 }
@@ -152,7 +156,7 @@ const std::vector<std::string>& shippedAddresses() {
         for (Kind k : {Kind::NeutralBlock, Kind::GemBlock, Kind::GemBase, Kind::Shadow,
                        Kind::Highlight, Kind::HintMarker, Kind::Preview, Kind::LineLight,
                        Kind::Board, Kind::Star, Kind::Hand, Kind::Wheel, Kind::WheelPointer,
-                       Kind::Shine}) {
+                       Kind::Shine, Kind::BubbleArrow}) {
             all.push_back(addressOf(Picture{k, 0, 0}));
         }
         for (int kind = 1; kind <= kOrdinaryGemKinds; ++kind) {

@@ -32,6 +32,7 @@ inline constexpr int kPanelWidth = 560, kPanelHeight = 400;
 inline constexpr int kButtonWidth = 280, kButtonHeight = 100;
 inline constexpr int kWheelSize = 480;
 inline constexpr int kShineSize = 192;
+inline constexpr int kBubbleArrowWidth = 48, kBubbleArrowHeight = 30;
 inline constexpr int kWheelPointerWidth = 72, kWheelPointerHeight = 96;
 inline constexpr int kSparkleSize = 128;
 inline constexpr int kGoalClipSize = 360;

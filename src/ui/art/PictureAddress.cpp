@@ -62,7 +62,10 @@ constexpr std::array kFixed = {
     FixedName{"icon_language", Kind::Icon, int(Icon::Language)},
     FixedName{"icon_quit", Kind::Icon, int(Icon::Quit)},
     FixedName{"icon_restart", Kind::Icon, int(Icon::Restart)},
+    FixedName{"icon_spin", Kind::Icon, int(Icon::Spin)},
+    FixedName{"icon_skins", Kind::Icon, int(Icon::Skins)},
     FixedName{"shine", Kind::Shine, 0},
+    FixedName{"bubble_arrow", Kind::BubbleArrow, 0},
 };
 
 // The frames of the effect clips: prefix, then the frame number from 1.

@@ -30,11 +30,13 @@
 //   button_<colour>        flat rounded buttons: green, blue, orange, grey.
 //   icon_<name>            small icons: close, settings, home, lock, check,
 //                          play, ad, album, hint, offline, sound, music,
-//                          vibration, language, quit, restart.
+//                          vibration, language, quit, restart, spin, skins.
 //   shine                  the soft rays behind a lone reward, 192 x 192.
 //   sparkle<n>             frame n (1-8) of the twinkle over a gem counter.
 //   goalclip<n>            frame n (1-10) of the burst that closes a won
 //                          round's goal.
+//   bubble_arrow           a speech bubble's white pointer, tip down, 48 x 30;
+//                          packages tint it to their bubble.
 //   wheel, wheel_pointer   the spin wheel's eight sectors and its pointer.
 //   illust<i>              adventure illustration i (any id >= 1), 480 x 480.
 //   illust<i>_p<k>         piece k (1-9, row by row) of its 3 x 3 grid.
@@ -108,9 +110,11 @@ enum class Icon {
     Vibration,
     Language,
     Quit,
-    Restart
+    Restart,
+    Spin,
+    Skins
 };
-inline constexpr int kIconCount = 16;
+inline constexpr int kIconCount = 18;
 
 enum class PanelStyle { Light = 0, Dark = 1 };
 enum class ButtonStyle { Green = 0, Blue = 1, Orange = 2, Grey = 3 };
@@ -147,6 +151,7 @@ struct Picture {
         Shine,
         Sparkle,   // a = frame 1-kSparkleFrames
         GoalClip,  // a = frame 1-kGoalClipFrames
+        BubbleArrow,
     };
     Kind kind = Kind::NeutralBlock;
     int a = 0;

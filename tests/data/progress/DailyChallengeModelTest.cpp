@@ -217,6 +217,24 @@ TEST_F(DailyChallengeModelTest, DaysNeverGeneratedAreBlankAndWriteNothing) {
     EXPECT_EQ(model().challenges.get().size(), 31u);
 }
 
+TEST_F(DailyChallengeModelTest, ADamagedDayListGetsTheRunningMonthBack) {
+    clock_.setMs(localMs(2026, 3, 15, 9));
+    start();
+    stop();
+    for (const char* damaged : {"{not json", "", "{\"items\": 5}"}) {
+        SCOPED_TRACE(damaged);
+        prefs_.setString("challenge.days", damaged);
+        start();
+        EXPECT_EQ(daysIn(2026, 3), 31) << "the started month is not left blank";
+        EXPECT_EQ(model().GetTodayChallenge().time, localMs(2026, 3, 15));
+        EXPECT_EQ(model().monthBadgeId.get(), 1) << "the month does not start again";
+        EXPECT_EQ(model().GetYearTrophies(2026).size(), 1u);
+        stop();
+    }
+    start();
+    EXPECT_EQ(daysIn(2026, 3), 31) << "a sound list is left as it is";
+}
+
 TEST_F(DailyChallengeModelTest, AGameRunningPastTheMonthEndGetsTheNewMonth) {
     clock_.setMs(localMs(2026, 3, 31, 23, 50));
     start();

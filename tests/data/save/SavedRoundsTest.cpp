@@ -162,6 +162,11 @@ TEST_F(SavedRoundsTest, DamagedFilesAreNoSavedRound) {
         edit(j);
         return j.dump();
     };
+    auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
     struct Case {
         const char* name;
         std::string text;
@@ -171,6 +176,10 @@ TEST_F(SavedRoundsTest, DamagedFilesAreNoSavedRound) {
         {"empty file", ""},
         {"truncated", good.substr(0, good.size() / 2)},
         {"not JSON", "BoardState v1\n"},
+        {"random bytes", std::string("\x1f\x8b\x08\0\xff\x10{\"", 8)},
+        {"score too large for a double", replaced(good, "\"score\":5120", "\"score\":1e999")},
+        {"score out of range", edited([](Json& j) { j["score"] = 1e300; })},
+        {"score with a fraction", edited([](Json& j) { j["score"] = 2.5; })},
         {"a list, not a record", "[" + good + "]"},
         {"score as text", edited([](Json& j) { j["score"] = "5120"; })},
         {"flag as number", edited([](Json& j) { j["showNewHighScore"] = 1; })},

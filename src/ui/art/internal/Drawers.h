@@ -35,6 +35,7 @@ engine::Image drawIcon(Icon icon);
 engine::Image drawWheel();
 engine::Image drawWheelPointer();
 engine::Image drawShine();
+engine::Image drawBubbleArrow();
 
 engine::Image drawIllustration(int id);
 engine::Image drawIllustrationPiece(int id, int piece);

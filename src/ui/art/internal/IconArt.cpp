@@ -397,6 +397,35 @@ engine::Image drawIcon(Icon icon) {
             sticker(c, s);
             break;
         }
+        case Icon::Spin: {
+            // A small prize wheel under its pointer.
+            sticker(c, circle(48, 52, 34), hex(0xFFF6D8), 3);
+            static constexpr std::array<std::uint32_t, 4> kWedges = {0xFF6B5E, 0xFFD93A, 0x48C6F2,
+                                                                     0x57C84D};
+            for (int i = 0; i < 8; ++i) {
+                const float a0 = -kPi / 2 - kPi / 8 + float(i) * kPi / 4;
+                std::vector<Vec> wedge{{48, 52}};
+                for (int k = 0; k <= 8; ++k) {
+                    const float a = a0 + kPi / 4 * float(k) / 8;
+                    wedge.push_back({48 + 29 * std::cos(a), 52 + 29 * std::sin(a)});
+                }
+                c.fill(polygon(std::move(wedge)), hex(kWedges[std::size_t(i % 4)]));
+            }
+            c.fill(circle(48, 52, 7), kWhite);
+            sticker(c, polygon({{40, 8}, {56, 8}, {48, 24}}), hex(0xFF4D5E), 2);
+            break;
+        }
+        case Icon::Skins: {
+            // Four blocks of a skin set, overlapping like swatches.
+            const std::uint32_t colours[] = {0xFF6B5E, 0xFFD93A, 0x48C6F2, 0x8B4FE0};
+            const Vec at[] = {{18, 18}, {50, 18}, {18, 50}, {50, 50}};
+            for (int i = 0; i < 4; ++i) {
+                const Shape block = roundRect(at[i].x, at[i].y, 28, 28, 7);
+                sticker(c, block, hex(colours[i]), 2.5f);
+                c.fill(roundRect(at[i].x + 4, at[i].y + 4, 20, 7, 3.5f), withAlpha(kWhite, 0.45f));
+            }
+            break;
+        }
     }
     return c.toImage();
 }
@@ -450,6 +479,12 @@ engine::Image drawShine() {
     }
     c.fill(rays, radial({cx, cy}, 96, withAlpha(hex(0xFFF2A8), 0.75f), withAlpha(hex(0xFFF2A8), 0)));
     c.soft(circle(cx, cy, 44), withAlpha(hex(0xFFE36B), 0.55f), 22);
+    return c.toImage();
+}
+
+engine::Image drawBubbleArrow() {
+    Canvas c(kBubbleArrowWidth, kBubbleArrowHeight);
+    c.fill(polygon({{0, 0}, {48, 0}, {24, 30}}), kWhite);
     return c.toImage();
 }
 

@@ -1,23 +1,17 @@
 #pragma once
-// The platform services of a run: created in the first scene, started in the
-// order the start-up screen starts them.
+// The platform services of a run, created in the first scene; the start-up
+// screen (shell::PreloadViewController) starts them in their order.
 //
 // createPlatformServices() adds the three managers (ads start-up, remote
 // configuration, update), the six ad controllers and PlatformServices, each
 // on its own object that survives scene loads; a later load of the first
-// scene makes duplicates that remove themselves. ServiceStartup then runs the
-// chain on the first frame: analytics; when it started, remote configuration;
-// the ads start-up after consent; the first app-open, interstitial and
-// rewarded loads; and, after remote configuration, the update check.
+// scene makes duplicates that remove themselves.
 
 #include <memory>
 
 #include "board/RemoteValues.h"
-#include "engine/Component.h"
 #include "engine/Singleton.h"
 #include "sdk/DesktopAdPresenter.h"
-#include "services/CallbackGuard.h"
-#include "services/MobileAdsController.h"
 #include "services/RemoteValuesBridge.h"
 
 namespace engine {
@@ -43,20 +37,5 @@ private:
 };
 
 void createPlatformServices(engine::App& app);
-
-// Runs the service start-up chain once, from its first frame. Its callbacks
-// and the update check end with it.
-class ServiceStartup final : public engine::Component {
-protected:
-    void onStart() override;
-
-private:
-    void onAnalyticsStarted(bool ok);
-    void onRemoteConfigReady();
-    void startAds();
-    void onAdsStarted(services::AdsStartResult result);
-
-    services::CallbackGuard guard_;  // last: its callbacks die first
-};
 
 }  // namespace app

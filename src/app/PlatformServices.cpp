@@ -1,4 +1,4 @@
-#include "app/ServiceStartup.h"
+#include "app/PlatformServices.h"
 
 #include <string>
 
@@ -14,6 +14,7 @@
 #include "services/BannerViewController.h"
 #include "services/GameUpdateManager.h"
 #include "services/InterstitialAdController.h"
+#include "services/MobileAdsController.h"
 #include "services/NativeOverlayController.h"
 #include "services/RemoteConfigManager.h"
 #include "services/RewardedAdController.h"
@@ -24,25 +25,10 @@ namespace app {
 namespace {
 
 constexpr const char* kTag = "startup";
-// The first scene stands in for the start-up screen in the screen views.
-constexpr const char* kScreenName = "Boot";
-constexpr const char* kScreenClass = "ServiceStartup";
 
 template <typename T>
 void addService(engine::App& app, const char* name) {
     app.createObject(name).addComponent<T>();
-}
-
-const char* resultName(services::AdsStartResult result) {
-    switch (result) {
-        case services::AdsStartResult::Success:
-            return "started";
-        case services::AdsStartResult::Failed:
-            return "failed";
-        case services::AdsStartResult::Refuse:
-            return "refused by consent";
-    }
-    return "?";
 }
 
 }  // namespace
@@ -90,41 +76,6 @@ void PlatformServices::onDestroy() {
 void PlatformServices::onApplicationPause(bool paused) {
     sdk::desktopAds().notifyAppState(paused ? sdk::AppState::Background
                                             : sdk::AppState::Foreground);
-}
-
-void ServiceStartup::onStart() {
-    services::AnalyticsService::InitAnalytics(
-        guard_.wrap([this](bool ok) { onAnalyticsStarted(ok); }));
-}
-
-void ServiceStartup::onAnalyticsStarted(bool ok) {
-    engine::logInfo(kTag, ok ? "analytics started" : "analytics did not start");
-    auto* remote = services::RemoteConfigManager::Instance();
-    // Without analytics the run goes straight to the ads: no remote values
-    // and no update check until the next start.
-    if (!ok || !remote) {
-        startAds();
-        return;
-    }
-    remote->InitRemoteConfig(guard_.wrap([this] { onRemoteConfigReady(); }));
-    services::AnalyticsService::LogScreenView(kScreenName, kScreenClass);
-}
-
-void ServiceStartup::onRemoteConfigReady() {
-    engine::logInfo(kTag, "remote configuration ready");
-    startAds();
-    if (auto* update = services::GameUpdateManager::Instance())
-        startRoutine(update->CheckForUpdate());
-}
-
-void ServiceStartup::startAds() {
-    if (auto* ads = services::MobileAdsController::Instance())
-        ads->StartAds(guard_.wrap([this](services::AdsStartResult r) { onAdsStarted(r); }));
-}
-
-void ServiceStartup::onAdsStarted(services::AdsStartResult result) {
-    engine::logInfo(kTag, "ads start-up ", resultName(result));
-    services::MobileAdsController::LoadStartupAds();
 }
 
 }  // namespace app
