@@ -15,11 +15,11 @@
 #include "play/NewBestScoreWindow.h"
 #include "play/ReviveCountdownWindow.h"
 #include "data/Language.h"
+#include "support/TextsFit.h"
 #include "ui/Graph.h"
 #include "ui/TextField.h"
 #include "ui/Image.h"
 #include "ui/art/PictureAddress.h"
-#include "support/TextsFit.h"
 
 namespace play::test {
 namespace {
