@@ -1,9 +1,9 @@
 #include "play/RewardOfferWindow.h"
 
-#include "play/internal/RewardedOffer.h"
 #include "play/internal/WindowContent.h"
 #include "shell/FadeWindow.h"
 #include "shell/PopupWindow.h"
+#include "shell/RewardedOffer.h"
 #include "ui/Button.h"
 #include "ui/Controller.h"
 
@@ -52,7 +52,7 @@ template <typename WindowBase>
 void RewardOfferWindow<WindowBase>::watch() {
     if (!this->isShowing() || answer_.isGiven())
         return;
-    internal::showRewardedFor(*this, [this, showing = answer_.showing()](bool paid) {
+    shell::RewardedOffer::Offer(*this, [this, showing = answer_.showing()](bool paid) {
         if (showing == answer_.showing() && (paid || unpaidAnswersFalse_))
             answer(paid);
     });

@@ -74,7 +74,7 @@ protected:
                 case Step::Paid:
                 case Step::Unpaid:
                     ASSERT_TRUE(shown);
-                    finish(*shown, what == Step::Paid);
+                    finishAd(*shown, what == Step::Paid);
                     break;
                 case Step::Dispose:
                     s.window->dispose();
@@ -83,6 +83,7 @@ protected:
                     rewarded->gameObject().destroy();
                     step();
                     rewarded = nullptr;
+                    ads.loads.clear();  // the gone controller's
                     break;
             }
             wait(0.5);
@@ -128,7 +129,7 @@ TEST_F(AdWindowsTest, EachShowingAnswersOnceAsItsAdEnds) {
             if (!rewarded)
                 rewarded = &app->createObject("rewarded").addComponent<services::RewardedAdController>();
             step();
-            shown = c.adLoaded ? loadAd() : nullptr;
+            shown = c.adLoaded ? loadRewardedAd() : nullptr;
             Subject s = item ? itemWindow() : unlockWindow();
             run(s, c.steps);
             EXPECT_EQ(answers, item ? c.itemAnswers : c.unlockAnswers);
@@ -145,12 +146,12 @@ TEST_F(AdWindowsTest, EachShowingAnswersOnceAsItsAdEnds) {
 TEST_F(AdWindowsTest, WithoutAReadyAdTheWatchButtonAsksForOneAndTellsThePlayer) {
     for (bool item : {true, false}) {
         SCOPED_TRACE(item ? "get item" : "unlock");
-        failLoads();
+        failRewardedLoad();
         analytics.events.clear();
         Subject s = item ? itemWindow() : unlockWindow();
         run(s, {Step::Watch});
-        EXPECT_EQ(events(AnalyticsService::kEventRewardedRequested), 1);
-        EXPECT_EQ(events(AnalyticsService::kEventRewardedNotReady), 1);
+        EXPECT_EQ(analyticsCount(AnalyticsService::kEventRewardedRequested), 1);
+        EXPECT_EQ(analyticsCount(AnalyticsService::kEventRewardedNotReady), 1);
         EXPECT_EQ(ads.loads.size(), 1u);
         EXPECT_TRUE(toastShowing());
         EXPECT_TRUE(s.window->isShowing());
