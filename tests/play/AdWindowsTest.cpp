@@ -20,7 +20,7 @@ namespace {
 
 using services::AnalyticsService;
 
-enum class Step { Close, Watch, Share, Paid, Unpaid, DoubleClose, Dispose, NoController };
+enum class Step { Close, Watch, DoubleWatch, Share, Paid, Unpaid, DoubleClose, Dispose, NoController };
 
 // One window behind the same few calls, so one table serves both.
 struct Subject {
@@ -64,6 +64,10 @@ protected:
                     tap(*s.close());
                     break;
                 case Step::Watch:
+                    tap(*s.watch());
+                    break;
+                case Step::DoubleWatch:
+                    tap(*s.watch());
                     tap(*s.watch());
                     break;
                 case Step::Share:
@@ -113,6 +117,8 @@ const Case kCases[] = {
     {"no ad ready", false, {Step::Watch}, {}, {}, true, true},
     {"no rewarded controller", false, {Step::NoController, Step::Watch}, {}, {}, true, true},
     {"close tapped twice", true, {Step::DoubleClose}, {false}, {false}, false, false},
+    {"watch tapped twice, paid", true, {Step::DoubleWatch, Step::Paid}, {true}, {true}, false,
+     false},
     {"closed while the ad shows, then it pays", true, {Step::Watch, Step::Close, Step::Paid},
      {false}, {false}, false, false},
     {"share", true, {Step::Share}, {true}, {true}, false, false},
@@ -137,6 +143,7 @@ TEST_F(AdWindowsTest, EachShowingAnswersOnceAsItsAdEnds) {
                 EXPECT_EQ(kinds, std::vector<int>(answers.size(), 2));
             }
             EXPECT_EQ(s.window->isShowing(), item ? c.itemStaysOpen : c.unlockStaysOpen);
+            EXPECT_FALSE(toastShowing() && c.adLoaded) << "a ready ad needs no toast";
             s.window->dispose();
             step();
         }
