@@ -19,12 +19,14 @@ inline void expectTextsFit(const ui::Object& o) {
     if (auto* t = dynamic_cast<const ui::TextField*>(&o); t && !t->isAutoSize()) {
         const engine::Vec2 size = t->textSize();
         const std::string what = "'" + t->text() + "' in " + t->name();
-        if (t->isShrinkToFit())
+        if (t->isShrinkToFit()) {
             EXPECT_GE(t->drawScale(), 0.7f) << what << " shrinks too far to read";
-        else if (t->isSingleLine())
+        } else if (t->isSingleLine()) {
             EXPECT_LE(size.x, t->width() + 0.5f) << what;
-        if (!t->isSingleLine())
+        }
+        if (!t->isSingleLine()) {
             EXPECT_LE(size.y, t->height() + 0.5f) << what;
+        }
     }
     if (auto* c = dynamic_cast<const ui::Component*>(&o))
         for (const auto& child : c->children())
