@@ -2,7 +2,7 @@
 
 #include "data/MessageFormat.h"
 #include "data/tables/DailyTaskTable.h"
-#include "meta/internal/Texts.h"
+#include "shell/WindowContent.h"
 #include "ui/Button.h"
 #include "ui/Controller.h"
 #include "ui/ProgressBar.h"
@@ -19,10 +19,10 @@ void DailyTaskRow::onConstruct() {
     goButton_->onClick(lifetime(), [this] { OnGoClicked(); });
     claimButton_->onClick(lifetime(), [this] { OnClaimClicked(); });
 
-    goButton_->setTitle(internal::message("button_go"));
-    claimButton_->setTitle(internal::message("button_claim"));
-    internal::setMessage(*this, "locked/text", "tasks_locked");
-    internal::setMessage(*this, "doneMark/text", "tasks_done");
+    shell::setMessageTexts(*this, {{"go", "button_go"},
+                                   {"claim", "button_claim"},
+                                   {"locked/text", "tasks_locked"},
+                                   {"doneMark/text", "tasks_done"}});
 }
 
 void DailyTaskRow::SetTask(const data::DailyTaskInfo& info) {
@@ -39,7 +39,7 @@ void DailyTaskRow::SetTaskId(int id) {
     const data::DailyTaskData* row = data::DailyTaskTable::Instance().GetById(id);
     if (!row)
         return;
-    descriptionText_->setText(data::FormatMessage(internal::message(row->msgId), row->condArg));
+    descriptionText_->setText(data::FormatMessage(shell::message(row->msgId.c_str()), row->condArg));
     progressBar_->killTweens();
     progressBar_->setMax(row->condArg);
     progressBar_->setValue(0);

@@ -18,9 +18,9 @@
 #include "meta/BadgeButton.h"
 #include "meta/DailyTaskRow.h"
 #include "meta/WeeklyPrizeBar.h"
-#include "meta/internal/Texts.h"
 #include "shell/SceneNames.h"
 #include "shell/UIHelper.h"
+#include "shell/WindowContent.h"
 #include "ui/Image.h"
 #include "ui/Root.h"
 #include "ui/TextField.h"
@@ -53,8 +53,7 @@ void DailyTasksPage::onConstruct() {
     prizeBar_ = child<WeeklyPrizeBar>("weekly");
     dailyCountdownText_ = child<ui::TextField>("countdown");
     weekDayText_ = child<ui::TextField>("weekDay");
-    internal::setMessage(*this, "title", "tasks_title");
-    internal::setMessage(*this, "weeklyTitle", "weekly_title");
+    shell::setMessageTexts(*this, {{"title", "tasks_title"}, {"weeklyTitle", "weekly_title"}});
 
     RefreshTasks();
     RefreshWeekly();
@@ -108,7 +107,7 @@ void DailyTasksPage::RefreshWeekly() {
         // A reset more than a week ahead (the clock went back) counts as day 1.
         const auto days = static_cast<int>((end - now) / data::TimeUtil::kDayMs);
         weekDayText_->setText(
-            data::FormatMessage(internal::message(kWeekDayMsg), std::max(1, 7 - days)));
+            data::FormatMessage(shell::message(kWeekDayMsg), std::max(1, 7 - days)));
     } else {
         weekDayText_->setText({});
     }
@@ -119,7 +118,7 @@ void DailyTasksPage::UpdateDailyCountdown() {
         usesCompactCountdown(data::TileDropGame::Instance().gameModel().GetLanguage());
     const std::string left = data::TimeUtil::FormatCountdown(model_->nextDailyReset.get(), compact,
                                                             data::TimeKind::Utc);
-    dailyCountdownText_->setText(data::FormatMessage(internal::message(kCountdownMsg), left));
+    dailyCountdownText_->setText(data::FormatMessage(shell::message(kCountdownMsg), left));
 }
 
 void DailyTasksPage::UpdateTabBadge() {

@@ -18,6 +18,7 @@
 #include "meta/internal/Texts.h"
 #include "shell/SceneNames.h"
 #include "shell/SettingsWindow.h"
+#include "shell/WindowContent.h"
 #include "ui/Button.h"
 #include "ui/Settings.h"
 #include "ui/TextField.h"
@@ -71,7 +72,7 @@ void HomePage::showTimeLeft() {
     data::GameModel& m = game();
     const bool compact = data::isChineseLanguage(m.GetLanguage());
     timeLabel_->setText(data::FormatMessage(
-        internal::message(kTimeLeftMsg),
+        shell::message(kTimeLeftMsg),
         data::TimeUtil::FormatCountdown(m.activityEndTime.get(), compact, data::TimeKind::Utc)));
 }
 

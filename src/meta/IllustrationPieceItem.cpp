@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/records/IllustrationData.h"
-#include "meta/internal/Texts.h"
+#include "shell/WindowContent.h"
 
 namespace meta {
 
@@ -34,7 +34,7 @@ std::vector<PieceRow> BuildPieceRows(const data::IllustrationData& illustration,
         row.item.idx = d.idx;
         row.item.res = d.res;
         row.item.type = d.type;
-        row.item.describe = internal::message(d.describe);
+        row.item.describe = shell::message(d.describe.c_str());
         row.item.unlocked = p == 0 || p > d.idx;
         row.passed = p != 0 ? p > d.endIdx : c != n;
         row.item.progress = pieceProgress(d, p);

@@ -14,13 +14,13 @@
 #include "engine/Log.h"
 #include "meta/JourneyLevelItem.h"
 #include "meta/MedalAlbumWindow.h"
-#include "meta/internal/Texts.h"
 #include "play/EffectHolder.h"
 #include "play/EffectTable.h"
 #include "play/StateTitleButton.h"
 #include "services/AdPlacements.h"
 #include "services/AnalyticsService.h"
 #include "shell/SceneNames.h"
+#include "shell/WindowContent.h"
 #include "ui/Button.h"
 #include "ui/Factory.h"
 #include "ui/FullScreen.h"
@@ -54,25 +54,22 @@ void JourneyViewController::onStart() {
     if (panel) {
         ui::keepFullScreen(*panel);
         setUiRoot(panel);
-        try {
-            playButton_ = panel->child<play::StateTitleButton>("body/play");
+        const bool found = shell::findChildren([&] {
             homeButton_ = panel->child<ui::Button>("body/home");
             albumButton_ = panel->child<ui::Button>("body/album");
             pieceList_ = panel->child<ui::List>("body/pieces");
-        } catch (const ui::MissingChildError& e) {
-            engine::logError(kTag, e.what());
-            playButton_ = nullptr;
+            shell::setMessageTexts(*panel, {{"body/title", "adventure_title"},
+                                            {"body/play/hardTag/text", "level_hard"}});
+            // Last: the play button stands for a screen found whole.
+            playButton_ = panel->child<play::StateTitleButton>("body/play");
+        });
+        if (!found)
             pieceList_ = nullptr;
-        }
-    } else {
-        engine::logError(kTag, kPanelUrl, " cannot be built");
     }
     ViewControllerBase::onStart();
     if (!playButton_ || !pieceList_)
         return;
 
-    internal::setMessage(*panel, "body/title", "adventure_title");
-    internal::setMessage(*playButton_, "hardTag/text", "level_hard");
     playButton_->onClick(life_, [this] { onPlayClicked(); });
     homeButton_->onClick(life_, [this] { onHomeClicked(); });
     albumButton_->onClick(life_, [this] { openAlbum(); });
@@ -92,7 +89,7 @@ void JourneyViewController::onStart() {
         playButton_->setVisible(false);
     } else {
         playButton_->setText(
-            data::FormatMessage(internal::message(kPlayTitleMsg), currentPosition()));
+            data::FormatMessage(shell::message(kPlayTitleMsg), currentPosition()));
         const data::RoundData* round = data::RoundTable::Instance().GetById(game().currentRoundId);
         playButton_->setHardMark(round && round->difficult == 1);
         checkAdventureComplete();

@@ -4,41 +4,32 @@
 #include "data/MessageFormat.h"
 #include "data/TileDropGame.h"
 #include "data/tables/IllustrationTable.h"
-#include "engine/Log.h"
-#include "meta/internal/Texts.h"
+#include "shell/WindowContent.h"
 #include "ui/Button.h"
 #include "ui/Controller.h"
-#include "ui/Factory.h"
 #include "ui/List.h"
 #include "ui/TextField.h"
 
 namespace meta {
 
 void MedalAlbumWindow::onInit() {
-    auto content = std::dynamic_pointer_cast<ui::Component>(ui::createObject(kUrl));
-    if (!content) {
-        engine::logError("album", kUrl, " cannot be built");
+    if (!shell::initFullScreenModal(*this, kUrl, [this] { shell::SlidePageWindow::onInit(); }))
         return;
-    }
-    setContentPane(content);
-    shell::SlidePageWindow::onInit();
-    makeFullScreen();
-    setModal(true);
-    try {
-        closeButton_ = content->child<ui::Button>("body/close");
-        previousButton_ = content->child<ui::Button>("body/previous");
-        nextButton_ = content->child<ui::Button>("body/next");
-        pageTitle_ = content->child<ui::TextField>("body/pageTitle");
-        medalList_ = content->child<ui::List>("body/medals");
-        pageController_ = &content->requireController("page");
-        emptyController_ = &content->requireController("empty");
-    } catch (const ui::MissingChildError& e) {
-        engine::logError("album", e.what());
-        medalList_ = nullptr;
+    ui::Component& content = *contentPane();
+    const bool found = shell::findChildren([&] {
+        closeButton_ = content.child<ui::Button>("body/close");
+        previousButton_ = content.child<ui::Button>("body/previous");
+        nextButton_ = content.child<ui::Button>("body/next");
+        pageTitle_ = content.child<ui::TextField>("body/pageTitle");
+        pageController_ = &content.requireController("page");
+        emptyController_ = &content.requireController("empty");
+        shell::setMessageTexts(content,
+                               {{"body/title", "album_title"}, {"body/emptyText", "album_empty"}});
+        // Last: the list stands for a window found whole.
+        medalList_ = content.child<ui::List>("body/medals");
+    });
+    if (!found)
         return;
-    }
-    internal::setMessage(*content, "body/title", "album_title");
-    internal::setMessage(*content, "body/emptyText", "album_empty");
     closeButton_->onClick(lifetime(), [this] { hide(); });
     previousButton_->onClick(lifetime(), [this] { previousPage(); });
     nextButton_->onClick(lifetime(), [this] { nextPage(); });

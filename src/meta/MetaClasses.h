@@ -1,5 +1,6 @@
 #pragma once
-// The meta screens' component classes for their UI package items.
+// The component classes of the home and meta screens, for their UI package
+// items.
 
 namespace shell {
 class ClassRegistry;
@@ -7,8 +8,7 @@ class ClassRegistry;
 
 namespace meta {
 
-// Adds meta's rows to `rows`, in the start-up order of the game's class
-// table; the app calls this one function.
+// Adds the meta layer's rows to `rows`, in the start-up order.
 void addMetaClasses(shell::ClassRegistry& rows);
 
 }  // namespace meta
