@@ -392,6 +392,8 @@ private:
             list->setLayout(get<std::string>(c, "layout", "column") == "row" ? ListLayout::Row
                                                                              : ListLayout::Column);
             list->setGap(get(c, "gap", 0.0f));
+            list->setAlign(get<std::string>(c, "align", "start") == "center" ? ListAlign::Center
+                                                                             : ListAlign::Start);
             list->setSelectionMode(get<std::string>(c, "selection", "single") == "none"
                                        ? ListSelection::None
                                        : ListSelection::Single);

@@ -37,6 +37,11 @@ void List::setGap(float g) {
     refreshLayout();
 }
 
+void List::setAlign(ListAlign a) {
+    align_ = a;
+    refreshLayout();
+}
+
 Object* List::addItemFromPool(std::string_view url) {
     std::string key(url.empty() ? std::string_view(defaultItem_) : url);
     std::shared_ptr<Object> item;
@@ -126,6 +131,8 @@ float List::maxScroll() const {
 void List::refreshLayout() {
     scroll_ = std::clamp(scroll_, 0.0f, maxScroll());
     float at = -scroll_;
+    if (align_ == ListAlign::Center)
+        at += std::max(0.0f, (viewSize() - contentSize()) * 0.5f);
     for (int i = 0; i < numItems(); ++i) {
         Object* o = itemAt(i);
         if (layout_ == ListLayout::Column) {

@@ -10,6 +10,9 @@
 //
 // A click on (anything in) an item selects it (single selection) and
 // emits the item click, unless a listener below stopped the propagation.
+//
+// Items that do not fill the view start at its beginning, or, aligned to
+// the centre, sit in its middle (a row of a few goals under a title).
 
 #include <functional>
 #include <map>
@@ -24,6 +27,7 @@ namespace ui {
 
 enum class ListLayout { Column = 0, Row = 1 };
 enum class ListSelection { None = 0, Single = 1 };
+enum class ListAlign { Start = 0, Center = 1 };
 
 class List : public Component {
 public:
@@ -35,6 +39,8 @@ public:
     void setLayout(ListLayout l);
     float gap() const { return gap_; }
     void setGap(float g);
+    ListAlign align() const { return align_; }
+    void setAlign(ListAlign a);
     ListSelection selectionMode() const { return selection_; }
     void setSelectionMode(ListSelection s) { selection_ = s; }
 
@@ -93,6 +99,7 @@ private:
     ListLayout layout_ = ListLayout::Column;
     ListSelection selection_ = ListSelection::Single;
     float gap_ = 0;
+    ListAlign align_ = ListAlign::Start;
     int selected_ = -1;
     float scroll_ = 0;
     // Touch tracking.

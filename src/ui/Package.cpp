@@ -87,6 +87,7 @@ const std::map<std::string, Fields>& kindFields() {
          {{"item", Type::Url},
           {"layout", Type::Enum, false, {"column", "row"}},
           {"gap", Type::Number},
+          {"align", Type::Enum, false, {"start", "center"}},
           {"selection", Type::Enum, false, {"none", "single"}},
           {"items", Type::Int},
           {"pageController", Type::String},

@@ -392,6 +392,27 @@ TEST_F(PackageTest, ListItemsComeFromThePoolAndClicksSelect) {
     EXPECT_EQ(list->selectedIndex(), -1);
 }
 
+TEST_F(PackageTest, CentredListKeepsAShortRowInTheMiddleAndScrollsALongOne) {
+    ui::addComponentSource("ui://Test/Cell", R"({"width": 100, "height": 80})");
+    ui::addComponentSource("ui://Test/Strip", R"({"width": 720, "height": 200, "children": [
+        {"name": "row", "kind": "list", "layout": "row", "align": "center", "width": 500,
+         "height": 80, "item": "ui://Test/Cell", "gap": 20, "items": 2}]})");
+    auto strip = ui::create("Test", "Strip");
+    ASSERT_TRUE(strip) << ui::lastBuildError();
+    auto* row = strip->find<ui::List>("row");
+    EXPECT_EQ(row->align(), ui::ListAlign::Center);
+    // Two cells and a gap take 220 of 500: 140 on each side.
+    EXPECT_FLOAT_EQ(row->itemAt(0)->x(), 140);
+    EXPECT_FLOAT_EQ(row->itemAt(1)->x(), 260);
+    row->removeChildToPool(row->itemAt(1));
+    EXPECT_FLOAT_EQ(row->itemAt(0)->x(), 200);
+    // A row longer than the list starts at its edge and scrolls as any.
+    for (int i = 0; i < 5; ++i)
+        row->addItemFromPool();
+    EXPECT_FLOAT_EQ(row->itemAt(0)->x(), 0);
+    EXPECT_FLOAT_EQ(row->maxScroll(), 6 * 100 + 5 * 20 - 500);
+}
+
 TEST_F(PackageTest, PageModeListFollowsItsControllerBothWays) {
     ui::addComponentSource("ui://Test/Page", R"({"width": 720, "height": 400})");
     ui::addComponentSource("ui://Test/Pages", R"({"width": 720, "height": 400,

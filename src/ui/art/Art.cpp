@@ -58,6 +58,10 @@ PictureSize pictureSize(const Picture& p) {
             return {kShineSize, kShineSize};
         case Kind::BubbleArrow:
             return {kBubbleArrowWidth, kBubbleArrowHeight};
+        case Kind::Sparkle:
+            return {kSparkleSize, kSparkleSize};
+        case Kind::GoalClip:
+            return {kGoalClipSize, kGoalClipSize};
     }
     return {};
 }
@@ -133,6 +137,10 @@ std::optional<engine::Image> generatePicture(const Picture& p) {
             return drawShine();
         case Kind::BubbleArrow:
             return drawBubbleArrow();
+        case Kind::Sparkle:
+            return drawSparkle(p.a);
+        case Kind::GoalClip:
+            return drawGoalClip(p.a);
     }
     return std::nullopt;
 }
@@ -188,6 +196,12 @@ const std::vector<std::string>& shippedAddresses() {
         }
         for (int skin = 1; skin <= kSkinCount; ++skin) {
             all.push_back(skinPreviewAddress(skin));
+        }
+        for (auto& frame : sparkleFrames()) {
+            all.push_back(std::move(frame));
+        }
+        for (auto& frame : goalClipFrames()) {
+            all.push_back(std::move(frame));
         }
         return all;
     }();

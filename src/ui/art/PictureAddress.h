@@ -34,6 +34,9 @@
 //   shine                  the soft rays behind a lone reward, 192 x 192.
 //   bubble_arrow           a speech bubble's white pointer, tip down, 48 x 30;
 //                          packages tint it to their bubble.
+//   sparkle<n>             frame n (1-8) of the twinkle over a gem counter.
+//   goalclip<n>            frame n (1-10) of the burst that closes a won
+//                          round's goal.
 //   wheel, wheel_pointer   the spin wheel's eight sectors and its pointer.
 //   illust<i>              adventure illustration i (any id >= 1), 480 x 480.
 //   illust<i>_p<k>         piece k (1-9, row by row) of its 3 x 3 grid.
@@ -48,6 +51,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ui::art {
 
@@ -69,6 +73,9 @@ inline constexpr int kMonths = 12;
 // Illustrations the game ships (ids 1..this); any higher id is drawn too.
 inline constexpr int kShippedIllustrations = 10;
 inline constexpr int kMaxIllustrationId = 9999;
+// Frames of the two effect clips, numbered from 1.
+inline constexpr int kSparkleFrames = 8;
+inline constexpr int kGoalClipFrames = 10;
 
 // Values match ItemKind.
 enum class ItemIcon {
@@ -143,6 +150,8 @@ struct Picture {
         SkinPreview,        // a = skin id
         Shine,
         BubbleArrow,
+        Sparkle,   // a = frame 1-kSparkleFrames
+        GoalClip,  // a = frame 1-kGoalClipFrames
     };
     Kind kind = Kind::NeutralBlock;
     int a = 0;
@@ -194,5 +203,12 @@ std::string illustrationPieceAddress(int id, int piece);
 std::string medalAddress(int id);
 std::string badgeAddress(int month, BadgeGrade grade);
 std::string skinPreviewAddress(int skinId);
+// Frame 1-kSparkleFrames of the sparkle and 1-kGoalClipFrames of the goal
+// burst; empty out of range.
+std::string sparkleFrameAddress(int frame);
+std::string goalClipFrameAddress(int frame);
+// Every frame of each clip, in playing order.
+std::vector<std::string> sparkleFrames();
+std::vector<std::string> goalClipFrames();
 
 }  // namespace ui::art

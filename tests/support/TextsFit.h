@@ -1,0 +1,30 @@
+#pragma once
+// A check for screens and windows drawn in every language: each shown text
+// stays inside its field.
+
+#include <gtest/gtest.h>
+
+#include "ui/Component.h"
+#include "ui/TextField.h"
+
+namespace support {
+
+// Walks the visible tree under `o`: every visible field without auto-size
+// must hold its text, a single line in its width and a wrapped text in its
+// height; else a failure names the text and the field.
+inline void expectTextsFit(const ui::Object& o) {
+    if (!o.isVisible())
+        return;
+    if (auto* t = dynamic_cast<const ui::TextField*>(&o); t && !t->isAutoSize()) {
+        if (t->isSingleLine()) {
+            EXPECT_LE(t->textSize().x, t->width() + 0.5f) << "'" << t->text() << "' in " << t->name();
+        } else {
+            EXPECT_LE(t->textSize().y, t->height() + 0.5f) << "'" << t->text() << "' in " << t->name();
+        }
+    }
+    if (auto* c = dynamic_cast<const ui::Component*>(&o))
+        for (const auto& child : c->children())
+            expectTextsFit(*child);
+}
+
+}  // namespace support
