@@ -2,6 +2,7 @@
 
 #include "app/ClassList.h"
 #include "app/PlatformServices.h"
+#include "app/PlayScenes.h"
 #include "board/AudioManager.h"
 #include "data/progress/ActivityManager.h"
 #include "engine/App.h"
@@ -24,11 +25,12 @@ void registerGameScenes(engine::App& app) {
         createPlatformServices(a);
     });
     // Screens not built yet have an empty scene, so the start-up can still
-    // leave for them.
+    // leave for them; the screens that exist replace theirs.
     for (const char* name : {shell::scenes::kHome, shell::scenes::kAdventureMap,
                              shell::scenes::kAdventurePlay, shell::scenes::kClassicPlay,
                              shell::scenes::kChallengePlay})
         app.registerScene(name, [](engine::App&) {});
+    registerPlayScenes(app);
 }
 
 }  // namespace app
