@@ -45,7 +45,7 @@ void LevelCompleteWindow::onContent(ui::Component& pane) {
     continue_ = pane.child<ui::Button>("body/ContinueButton");
     internal::setMessageTexts(pane, {{"body/title", "level_complete"},
                                      {"body/finishedText", "adventure_complete"},
-                                     {"body/NextButton/hardTag/hardBadge", "level_hard"},
+                                     {"body/NextButton/hardTag/text", "level_hard"},
                                      {"body/ContinueButton", "button_continue"}});
     next_->setText(internal::message("button_next"));
     next_->onClick(lifetime(), [this] { answer(true); });

@@ -21,6 +21,8 @@ class StateTitleButton;
 class LevelCompleteWindow : public LevelResultWindow {
 public:
     static constexpr const char* kUrl = "ui://Main/LevelCompleteWindow";
+    // The next button, a StateTitleButton whose marked page says "hard".
+    static constexpr const char* kNextButtonUrl = "ui://Main/NextLevelButton";
     static constexpr double kRevealStepSec = 0.05;
     static constexpr double kButtonDelaySec = 0.3;
     static constexpr float kButtonPopSec = 1.0f;

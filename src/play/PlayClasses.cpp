@@ -7,6 +7,7 @@
 #include "play/GemItem.h"
 #include "play/HoldSlot.h"
 #include "play/ItemButton.h"
+#include "play/LevelCompleteWindow.h"
 #include "play/ScoreTargetBar.h"
 #include "play/StateTitleButton.h"
 #include "shell/ClassRegistry.h"
@@ -29,8 +30,8 @@ void addPlayClasses(shell::ClassRegistry& rows) {
     rows.add<AnimatedNumberLabel>(AnimatedNumberLabel::kUrl);
     rows.add<CountdownRing>(CountdownRing::kUrl);
     // The Adventure map's play button and the level-complete window's next.
-    rows.add<StateTitleButton>(StateTitleButton::kPlayUrl);
-    rows.add<StateTitleButton>(StateTitleButton::kNextUrl);
+    rows.add<StateTitleButton>(StateTitleButton::kJourneyPlayUrl);
+    rows.add<StateTitleButton>(LevelCompleteWindow::kNextButtonUrl);
 }
 
 }  // namespace play

@@ -4,8 +4,8 @@
 #include "engine/Log.h"
 #include "play/CountdownRing.h"
 #include "play/internal/Messages.h"
-#include "play/internal/RewardedOffer.h"
 #include "play/internal/WindowContent.h"
+#include "shell/RewardedOffer.h"
 #include "ui/Button.h"
 #include "ui/TimerService.h"
 
@@ -94,7 +94,7 @@ void ReviveCountdownWindow::pressRevive() {
     if (isClosing() || tick_ == kAdShowing)
         return;
     // The ad answers later, through the dispatcher: the countdown stops now.
-    if (internal::showRewardedFor(*this, [this](bool rewardedNow) { onAdResult(rewardedNow); })) {
+    if (shell::RewardedOffer::Offer(*this, [this](bool rewardedNow) { onAdResult(rewardedNow); })) {
         tick_ = kAdShowing;
         revived_ = false;
         stopCountdown();

@@ -1,9 +1,9 @@
 #include "play/RewardOfferWindow.h"
 
-#include "play/internal/RewardedOffer.h"
 #include "play/internal/WindowContent.h"
 #include "shell/FadeWindow.h"
 #include "shell/PopupWindow.h"
+#include "shell/RewardedOffer.h"
 #include "ui/Button.h"
 #include "ui/Controller.h"
 
@@ -43,6 +43,7 @@ bool RewardOfferWindow<WindowBase>::showOffer(int offer, int shareMode) {
     if (!this->isShowing())
         return false;
     answer_.begin();
+    adOut_ = false;
     offer_->setSelectedIndex(offer);
     shareMode_->setSelectedIndex(shareMode);
     return true;
@@ -50,10 +51,14 @@ bool RewardOfferWindow<WindowBase>::showOffer(int offer, int shareMode) {
 
 template <typename WindowBase>
 void RewardOfferWindow<WindowBase>::watch() {
-    if (!this->isShowing() || answer_.isGiven())
+    // A second tap while the ad is out would only tell of no ad ready.
+    if (!this->isShowing() || answer_.isGiven() || adOut_)
         return;
-    internal::showRewardedFor(*this, [this, showing = answer_.showing()](bool paid) {
-        if (showing == answer_.showing() && (paid || unpaidAnswersFalse_))
+    adOut_ = shell::RewardedOffer::Offer(*this, [this, showing = answer_.showing()](bool paid) {
+        if (showing != answer_.showing())
+            return;
+        adOut_ = false;
+        if (paid || unpaidAnswersFalse_)
             answer(paid);
     });
 }

@@ -6,7 +6,8 @@
 // Close answers false. Watch asks the rewarded controller for an ad: a paid
 // ad answers true; an unpaid one answers false or leaves the window open, as
 // the subclass chooses; with no ad ready (or no controller) the player gets a
-// toast, a load is requested and the window stays open. Share answers true;
+// toast, a load is requested and the window stays open. Watch does nothing
+// while its ad is out. Share answers true;
 // its layout (page 1 of the "share" controller) is the game's never-used
 // share mode. From the first answer on, buttons and ad results do nothing;
 // the answer goes to deliver() once the window has hidden. The ad result
@@ -55,6 +56,7 @@ private:
     const char* url_;
     const char* pageController_;
     bool unpaidAnswersFalse_;
+    bool adOut_ = false;  // an ad of this showing is on screen
     internal::OneAnswer<bool> answer_;
     ui::Button* close_ = nullptr;  // owned by the content pane
     ui::Button* watch_ = nullptr;

@@ -6,9 +6,9 @@
 namespace play {
 
 void StateTitleButton::onConstruct() {
-    state_ = &requireController(kStateController);
+    ui::Button::onConstruct();
+    stateController_ = &requireController(kStateController);
     secondTitle_ = child<ui::TextField>(kSecondTitleName);
-    secondTitle_->setText(title());
 }
 
 void StateTitleButton::setText(std::string text) {
@@ -17,11 +17,11 @@ void StateTitleButton::setText(std::string text) {
 }
 
 void StateTitleButton::setHardMark(bool marked) {
-    state_->setSelectedIndex(marked ? 1 : 0);
+    stateController_->setSelectedIndex(marked ? 1 : 0);
 }
 
 bool StateTitleButton::hasHardMark() const {
-    return state_->selectedIndex() == 1;
+    return stateController_->selectedIndex() == 1;
 }
 
 }  // namespace play

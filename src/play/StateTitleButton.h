@@ -1,10 +1,10 @@
 #pragma once
-// StateTitleButton: a button whose title is repeated in a second text field
-// and which carries a two-page state controller; page 1 marks a hard round.
+// StateTitleButton: a button whose title is mirrored into a second text and
+// which carries a two-page state controller, page 1 marking a hard round.
 //
 // The Adventure map's play button and the level-complete window's next
-// button (kPlayUrl, kNextUrl). The package decides what the mark looks like
-// and which of the two titles shows on each page.
+// button are built as this class from their package items. The package
+// decides what the second text and the marked page look like.
 
 #include <string>
 
@@ -17,25 +17,24 @@ class TextField;
 
 namespace play {
 
-class StateTitleButton : public ui::Button {
+class StateTitleButton final : public ui::Button {
 public:
-    static constexpr const char* kPlayUrl = "ui://Main/PlayLevelButton";
-    static constexpr const char* kNextUrl = "ui://Main/NextLevelButton";
-    static constexpr const char* kStateController = "StateController";
-    static constexpr const char* kSecondTitleName = "SecondTitle";
+    // The Adventure map's play button.
+    static constexpr const char* kJourneyPlayUrl = "ui://Main/JourneyPlayButton";
+    static constexpr const char* kStateController = "state";
+    static constexpr const char* kSecondTitleName = "secondTitle";
 
     void onConstruct() override;
 
-    // The title; setting it writes the second title too.
+    // The title; writing it sets the second text too.
     const std::string& text() const { return title(); }
     void setText(std::string text);
     void setHardMark(bool marked);
     bool hasHardMark() const;
-    ui::TextField* secondTitle() const { return secondTitle_; }
 
 private:
-    ui::Controller* state_ = nullptr;      // owned by the component
-    ui::TextField* secondTitle_ = nullptr;  // owned by the tree
+    ui::Controller* stateController_ = nullptr;  // owned by this component
+    ui::TextField* secondTitle_ = nullptr;       // a child, owned by the tree
 };
 
 }  // namespace play

@@ -20,7 +20,7 @@ namespace {
 
 using services::AnalyticsService;
 
-enum class Step { Close, Watch, Share, Paid, Unpaid, DoubleClose, Dispose, NoController };
+enum class Step { Close, Watch, DoubleWatch, Share, Paid, Unpaid, DoubleClose, Dispose, NoController };
 
 // One window behind the same few calls, so one table serves both.
 struct Subject {
@@ -66,6 +66,10 @@ protected:
                 case Step::Watch:
                     tap(*s.watch());
                     break;
+                case Step::DoubleWatch:
+                    tap(*s.watch());
+                    tap(*s.watch());
+                    break;
                 case Step::Share:
                     // Never offered by the game: shown here to be pressed.
                     s.share()->setVisible(true);
@@ -74,7 +78,7 @@ protected:
                 case Step::Paid:
                 case Step::Unpaid:
                     ASSERT_TRUE(shown);
-                    finish(*shown, what == Step::Paid);
+                    finishAd(*shown, what == Step::Paid);
                     break;
                 case Step::Dispose:
                     s.window->dispose();
@@ -83,6 +87,7 @@ protected:
                     rewarded->gameObject().destroy();
                     step();
                     rewarded = nullptr;
+                    ads.loads.clear();  // the gone controller's
                     break;
             }
             wait(0.5);
@@ -112,6 +117,8 @@ const Case kCases[] = {
     {"no ad ready", false, {Step::Watch}, {}, {}, true, true},
     {"no rewarded controller", false, {Step::NoController, Step::Watch}, {}, {}, true, true},
     {"close tapped twice", true, {Step::DoubleClose}, {false}, {false}, false, false},
+    {"watch tapped twice, paid", true, {Step::DoubleWatch, Step::Paid}, {true}, {true}, false,
+     false},
     {"closed while the ad shows, then it pays", true, {Step::Watch, Step::Close, Step::Paid},
      {false}, {false}, false, false},
     {"share", true, {Step::Share}, {true}, {true}, false, false},
@@ -128,7 +135,7 @@ TEST_F(AdWindowsTest, EachShowingAnswersOnceAsItsAdEnds) {
             if (!rewarded)
                 rewarded = &app->createObject("rewarded").addComponent<services::RewardedAdController>();
             step();
-            shown = c.adLoaded ? loadAd() : nullptr;
+            shown = c.adLoaded ? loadRewardedAd() : nullptr;
             Subject s = item ? itemWindow() : unlockWindow();
             run(s, c.steps);
             EXPECT_EQ(answers, item ? c.itemAnswers : c.unlockAnswers);
@@ -136,6 +143,7 @@ TEST_F(AdWindowsTest, EachShowingAnswersOnceAsItsAdEnds) {
                 EXPECT_EQ(kinds, std::vector<int>(answers.size(), 2));
             }
             EXPECT_EQ(s.window->isShowing(), item ? c.itemStaysOpen : c.unlockStaysOpen);
+            EXPECT_FALSE(toastShowing() && c.adLoaded) << "a ready ad needs no toast";
             s.window->dispose();
             step();
         }
@@ -145,12 +153,12 @@ TEST_F(AdWindowsTest, EachShowingAnswersOnceAsItsAdEnds) {
 TEST_F(AdWindowsTest, WithoutAReadyAdTheWatchButtonAsksForOneAndTellsThePlayer) {
     for (bool item : {true, false}) {
         SCOPED_TRACE(item ? "get item" : "unlock");
-        failLoads();
+        failRewardedLoad();
         analytics.events.clear();
         Subject s = item ? itemWindow() : unlockWindow();
         run(s, {Step::Watch});
-        EXPECT_EQ(events(AnalyticsService::kEventRewardedRequested), 1);
-        EXPECT_EQ(events(AnalyticsService::kEventRewardedNotReady), 1);
+        EXPECT_EQ(analyticsCount(AnalyticsService::kEventRewardedRequested), 1);
+        EXPECT_EQ(analyticsCount(AnalyticsService::kEventRewardedNotReady), 1);
         EXPECT_EQ(ads.loads.size(), 1u);
         EXPECT_TRUE(toastShowing());
         EXPECT_TRUE(s.window->isShowing());

@@ -1,14 +1,13 @@
 #pragma once
 // Fixtures for the Adventure windows and HUD pieces: play's UI fixture with a
 // screen-sized component standing for the play screen's panel (the windows'
-// screen root); AdWindowTest adds the scripted ads, consent and analytics
-// clients behind a started ads SDK and a rewarded-ad controller.
+// screen root); AdWindowTest adds the reward buttons' scripted services.
 
 #include <memory>
 #include <string>
 
 #include "PlayUiTestEnv.h"
-#include "ScriptedAdsEnv.h"
+#include "shell/RewardedAdsTestEnv.h"
 #include "engine/SoundClips.h"
 #include "shell/UIHelper.h"
 #include "ui/Component.h"
@@ -58,7 +57,7 @@ protected:
 
 // The reward windows' fixture: the toast is the one thing the player sees
 // when no ad is ready.
-class AdWindowTest : public WithScriptedAds<AdventureUiTest> {
+class AdWindowTest : public shell::test::WithRewardedAds<AdventureUiTest> {
 protected:
     bool toastShowing() {
         ui::Component* toast = shell::UIHelper::Toast();

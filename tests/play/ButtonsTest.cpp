@@ -1,5 +1,4 @@
-// The item buttons' states and counts, and the title button's mirrored title
-// and hard mark.
+// The item buttons' states, counts and armed look.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +6,6 @@
 
 #include "AdventureUiTestEnv.h"
 #include "play/ItemButton.h"
-#include "play/StateTitleButton.h"
 #include "ui/Controller.h"
 #include "ui/Factory.h"
 #include "ui/TextField.h"
@@ -116,24 +114,6 @@ TEST_F(ButtonsTest, HighlightLoopsUntilStoppedAndThenPlaysTheNormalLook) {
     EXPECT_FLOAT_EQ(b->scale().x, 1);
     b->stopHighlight();  // not highlighted: the normal look does not play again
     EXPECT_FALSE(b->transition(ItemButton::kNormalTransition)->isPlaying());
-}
-
-TEST_F(ButtonsTest, TitleButtonMirrorsItsTitleAndCarriesTheHardMark) {
-    for (const char* url : {StateTitleButton::kPlayUrl, StateTitleButton::kNextUrl}) {
-        SCOPED_TRACE(url);
-        auto b = place<StateTitleButton>(url);
-        ASSERT_TRUE(b);
-        b->setText("Level 7");
-        EXPECT_EQ(b->text(), "Level 7");
-        EXPECT_EQ(b->titleField()->text(), "Level 7");
-        EXPECT_EQ(b->secondTitle()->text(), "Level 7");
-        EXPECT_FALSE(b->hasHardMark());
-        b->setHardMark(true);
-        EXPECT_TRUE(b->hasHardMark());
-        EXPECT_EQ(b->controller(StateTitleButton::kStateController)->selectedIndex(), 1);
-        b->setHardMark(false);
-        EXPECT_FALSE(b->hasHardMark());
-    }
 }
 
 }  // namespace

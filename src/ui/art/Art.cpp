@@ -56,12 +56,12 @@ PictureSize pictureSize(const Picture& p) {
             return {kSkinPreviewSize, kSkinPreviewSize};
         case Kind::Shine:
             return {kShineSize, kShineSize};
-        case Kind::BubbleArrow:
-            return {kBubbleArrowWidth, kBubbleArrowHeight};
         case Kind::Sparkle:
             return {kSparkleSize, kSparkleSize};
         case Kind::GoalClip:
             return {kGoalClipSize, kGoalClipSize};
+        case Kind::BubbleArrow:
+            return {kBubbleArrowWidth, kBubbleArrowHeight};
     }
     return {};
 }
@@ -135,12 +135,12 @@ std::optional<engine::Image> generatePicture(const Picture& p) {
             return drawSkinPreview(p.a);
         case Kind::Shine:
             return drawShine();
-        case Kind::BubbleArrow:
-            return drawBubbleArrow();
         case Kind::Sparkle:
             return drawSparkle(p.a);
         case Kind::GoalClip:
             return drawGoalClip(p.a);
+        case Kind::BubbleArrow:
+            return drawBubbleArrow();
     }
     return std::nullopt;
 }

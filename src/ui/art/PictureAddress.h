@@ -33,11 +33,11 @@
 //                          vibration, language, quit, restart, spin, skins,
 //                          pause.
 //   shine                  the soft rays behind a lone reward, 192 x 192.
-//   bubble_arrow           a speech bubble's white pointer, tip down, 48 x 30;
-//                          packages tint it to their bubble.
 //   sparkle<n>             frame n (1-8) of the twinkle over a gem counter.
 //   goalclip<n>            frame n (1-10) of the burst that closes a won
 //                          round's goal.
+//   bubble_arrow           a speech bubble's white pointer, tip down, 48 x 30;
+//                          packages tint it to their bubble.
 //   wheel, wheel_pointer   the spin wheel's eight sectors and its pointer.
 //   illust<i>              adventure illustration i (any id >= 1), 480 x 480.
 //   illust<i>_p<k>         piece k (1-9, row by row) of its 3 x 3 grid.
@@ -151,9 +151,9 @@ struct Picture {
         Badge,              // a = month, b = BadgeGrade
         SkinPreview,        // a = skin id
         Shine,
-        BubbleArrow,
         Sparkle,   // a = frame 1-kSparkleFrames
         GoalClip,  // a = frame 1-kGoalClipFrames
+        BubbleArrow,
     };
     Kind kind = Kind::NeutralBlock;
     int a = 0;
