@@ -465,7 +465,7 @@ engine::Image drawIcon(Icon icon) {
             break;
         }
         case Icon::Classic: {
-            // Four blocks of the board, one row and one column meeting.
+            // Five blocks of the board, a row and a column meeting in a corner.
             const std::uint32_t colours[] = {0x48C6F2, 0x48C6F2, 0x48C6F2, 0xFFD93A, 0xFFD93A};
             const Vec at[] = {{14, 54}, {40, 54}, {66, 54}, {66, 28}, {66, 2}};
             for (int i = 0; i < 5; ++i) {
