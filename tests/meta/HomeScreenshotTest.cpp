@@ -61,6 +61,7 @@ private:
 };
 
 TEST_P(HomeScreenshotTest, EachTab) {
+    device.safeTopPx = device.heightPx - 120;  // a phone with a notch
     auto& home = openHome();
     wait(0.5);
     for (BadgeButton* tab : {home.tabBar()->tasksButton(), home.tabBar()->homeButton(),
