@@ -2,10 +2,12 @@
 
 #include "app/ClassList.h"
 #include "app/PlatformServices.h"
+#include "app/PlayScenes.h"
 #include "board/AudioManager.h"
 #include "data/progress/ActivityManager.h"
 #include "engine/App.h"
 #include "meta/JourneyViewController.h"
+#include "meta/MainViewController.h"
 #include "shell/PreloadViewController.h"
 #include "shell/SceneNames.h"
 
@@ -24,14 +26,17 @@ void registerGameScenes(engine::App& app) {
         a.createObject("ActivityManager").addComponent<data::ActivityManager>();
         createPlatformServices(a);
     });
+    // Screens not built yet have an empty scene, so the start-up can still
+    // leave for them.
+    for (const char* name : {shell::scenes::kAdventurePlay, shell::scenes::kChallengePlay})
+        app.registerScene(name, [](engine::App&) {});
+    app.registerScene(shell::scenes::kHome, [](engine::App& a) {
+        a.createObject("MainViewController").addComponent<meta::MainViewController>();
+    });
     app.registerScene(shell::scenes::kAdventureMap, [](engine::App& a) {
         a.createObject("AdventureMap").addComponent<meta::JourneyViewController>();
     });
-    // Screens not built yet have an empty scene, so the start-up can still
-    // leave for them.
-    for (const char* name : {shell::scenes::kHome, shell::scenes::kAdventurePlay,
-                             shell::scenes::kClassicPlay, shell::scenes::kChallengePlay})
-        app.registerScene(name, [](engine::App&) {});
+    registerPlayScenes(app);
 }
 
 }  // namespace app

@@ -30,7 +30,8 @@
 //   button_<colour>        flat rounded buttons: green, blue, orange, grey.
 //   icon_<name>            small icons: close, settings, home, lock, check,
 //                          play, ad, album, hint, offline, sound, music,
-//                          vibration, language, quit, restart, spin, skins.
+//                          vibration, language, quit, restart, spin, skins,
+//                          pause, tasks, challenge, classic.
 //   shine                  the soft rays behind a lone reward, 192 x 192.
 //   sparkle<n>             frame n (1-8) of the twinkle over a gem counter.
 //   goalclip<n>            frame n (1-10) of the burst that closes a won
@@ -112,9 +113,13 @@ enum class Icon {
     Quit,
     Restart,
     Spin,
-    Skins
+    Skins,
+    Pause,
+    Tasks,
+    Challenge,
+    Classic
 };
-inline constexpr int kIconCount = 18;
+inline constexpr int kIconCount = 22;
 
 enum class PanelStyle { Light = 0, Dark = 1 };
 enum class ButtonStyle { Green = 0, Blue = 1, Orange = 2, Grey = 3 };
