@@ -2,6 +2,7 @@
 
 #include "app/ClassList.h"
 #include "app/PlatformServices.h"
+#include "app/PlayScenes.h"
 #include "board/AudioManager.h"
 #include "data/progress/ActivityManager.h"
 #include "engine/App.h"
@@ -29,6 +30,7 @@ void registerGameScenes(engine::App& app) {
                              shell::scenes::kAdventurePlay, shell::scenes::kClassicPlay,
                              shell::scenes::kChallengePlay})
         app.registerScene(name, [](engine::App&) {});
+    registerPlayScenes(app);
 }
 
 }  // namespace app

@@ -184,7 +184,7 @@ void PlayViewControllerBase::showComboPopup(engine::Vec2 position, int combo) {
 
 void PlayViewControllerBase::comboEffectSequence(int combo) {
     if (!ComboEffectHolder) {
-        auto* graph = uiRoot ? uiRoot->find<ui::Graph>(kComboEffectGraphName) : nullptr;
+        auto* graph = uiRoot ? uiRoot->findNearest<ui::Graph>(kComboEffectGraphName) : nullptr;
         if (!graph)
             return;
         ComboEffectHolder.emplace(*graph);
@@ -220,7 +220,7 @@ void PlayViewControllerBase::showPraiseEffect(int level) {
     if (name.empty())
         return;
     if (!PraiseEffectHolder) {
-        auto* graph = uiRoot ? uiRoot->find<ui::Graph>(kPraiseGraphName) : nullptr;
+        auto* graph = uiRoot ? uiRoot->findNearest<ui::Graph>(kPraiseGraphName) : nullptr;
         if (!graph) {
             engine::logError(kTag, "no praise graph '", kPraiseGraphName, "' for ", name);
             return;

@@ -46,10 +46,11 @@ void PlayViewControllerBase::onStart() {
         engine::logError(kTag, "the play screen has no panel");
         return;
     }
-    PauseButton = uiRoot->find<ui::Button>(kPauseButtonName);
-    BoardPanel = uiRoot->find<board::BoardView>(kBoardName);
-    TestButton1 = uiRoot->find<ui::Button>(kTestButton1Name);
-    TestButton2 = uiRoot->find<ui::Button>(kTestButton2Name);
+    // A layout may hold these in its groups (a centred body, a HUD row).
+    PauseButton = uiRoot->findNearest<ui::Button>(kPauseButtonName);
+    BoardPanel = uiRoot->findNearest<board::BoardView>(kBoardName);
+    TestButton1 = uiRoot->findNearest<ui::Button>(kTestButton1Name);
+    TestButton2 = uiRoot->findNearest<ui::Button>(kTestButton2Name);
     MovesLeft = -1;
     if (PauseButton)
         PauseButton->onClick(life_, [this] { openPauseMenu(); });

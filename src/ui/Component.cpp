@@ -131,6 +131,22 @@ Object* Component::findPath(std::string_view path) const {
     }
 }
 
+Object* Component::findNearest(std::string_view name) const {
+    std::vector<const Component*> level{this};
+    while (!level.empty()) {
+        std::vector<const Component*> next;
+        for (const Component* c : level)
+            for (const auto& child : c->children_) {
+                if (child->name() == name)
+                    return child.get();
+                if (auto* nested = dynamic_cast<const Component*>(child.get()))
+                    next.push_back(nested);
+            }
+        level = std::move(next);
+    }
+    return nullptr;
+}
+
 void Component::throwMissing(std::string_view path, bool wrongKind) const {
     std::string where = url_.empty() ? ("component '" + name() + "'") : url_;
     throw MissingChildError(where + (wrongKind ? ": child '" : ": no child '") + std::string(path) +

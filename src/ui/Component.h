@@ -65,6 +65,14 @@ public:
     T* find(std::string_view path) const {
         return dynamic_cast<T*>(findPath(path));
     }
+    // The nearest object named `name` below this one: breadth first, in
+    // child order at each depth, through nested components; nullptr when
+    // none. For a child that a layout may put inside a group.
+    Object* findNearest(std::string_view name) const;
+    template <typename T>
+    T* findNearest(std::string_view name) const {
+        return dynamic_cast<T*>(findNearest(name));
+    }
     // Like find<T>, but a missing child (or one of another kind) throws
     // MissingChildError naming this component's address and the path.
     template <typename T>

@@ -78,6 +78,31 @@ TEST_F(PackageTest, BuildsTreesWithChildrenByPathKindsAndOverrides) {
     }
 }
 
+TEST_F(PackageTest, TheNearestChildOfANameIsFoundAtAnyDepth) {
+    ui::addComponentSource("ui://Test/Panel", kPanel);
+    ui::addComponentSource("ui://Test/Button", kButton);
+    ui::addComponentSource("ui://Test/Screen", R"({
+      "width": 400, "height": 300,
+      "children": [
+        {"name": "top", "kind": "group", "width": 400, "height": 100, "children": [
+          {"name": "deep", "kind": "group", "width": 400, "height": 100, "children": [
+            {"name": "title", "kind": "graph", "width": 10, "height": 10}
+          ]}
+        ]},
+        {"name": "panel", "kind": "component", "src": "ui://Test/Panel"},
+        {"name": "title", "kind": "text", "width": 100, "height": 20}
+      ]})");
+    auto screen = ui::create("Test", "Screen");
+    ASSERT_TRUE(screen) << ui::lastBuildError();
+    // A direct child before a deeper one of the same name.
+    EXPECT_EQ(screen->findNearest("title"), screen->find("title"));
+    // Through groups and nested components, the shallowest first.
+    EXPECT_EQ(screen->findNearest<ui::Button>("ok"), screen->find<ui::Button>("panel/tabs/ok"));
+    EXPECT_EQ(screen->findNearest<ui::Graph>("shopOnly"), screen->findPath("panel/shopOnly"));
+    EXPECT_EQ(screen->findNearest("missing"), nullptr);
+    EXPECT_EQ(screen->findNearest<ui::Graph>("title"), nullptr) << "the nearest is a text";
+}
+
 TEST_F(PackageTest, ControllerPagesApplyGearsAndRestoreTheBase) {
     ui::addComponentSource("ui://Test/Panel", kPanel);
     ui::addComponentSource("ui://Test/Button", kButton);

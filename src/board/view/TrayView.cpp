@@ -8,12 +8,28 @@
 
 namespace board {
 
+namespace {
+
+// Depth first, in child order: a marker may sit in a group that the screen
+// lays out (its centred body), and still marks a place on the root.
+void collectMarkers(const ui::Component& root, const ui::Component& parent,
+                    std::vector<Vec3f>& out) {
+    const std::string_view prefix = TrayView::kSlotMarkerName;
+    for (const auto& child : parent.children()) {
+        if (child->name().starts_with(prefix) && dynamic_cast<ui::Graph*>(child.get())) {
+            const engine::Vec2 at = parent.localToOther(child->position(), root);
+            out.push_back({at.x, at.y, 0});
+        } else if (auto* group = dynamic_cast<const ui::Component*>(child.get())) {
+            collectMarkers(root, *group, out);
+        }
+    }
+}
+
+}  // namespace
+
 std::vector<Vec3f> TrayView::ReadSlotMarkers() const {
     std::vector<Vec3f> slots;
-    const std::string_view prefix = kSlotMarkerName;
-    for (const auto& child : root_->children())
-        if (child->name().starts_with(prefix) && dynamic_cast<ui::Graph*>(child.get()))
-            slots.push_back({child->x(), child->y(), 0});
+    collectMarkers(*root_, *root_, slots);
     return slots;
 }
 

@@ -26,7 +26,8 @@ public:
     explicit TrayView(ui::Component& uiRoot) : root_(&uiRoot) {}
 
     // Positions of the slot markers (graphs whose name starts with
-    // kSlotMarkerName), in child order.
+    // kSlotMarkerName) in the UI root's coordinates, in child order, depth
+    // first: markers may sit inside the root's groups.
     std::vector<Vec3f> ReadSlotMarkers() const;
     // Gives `piece` a view when it has none and puts it on the UI root.
     void AttachPiece(ShapePiece& piece);

@@ -41,7 +41,8 @@ std::string shapeProblem(const ShapeState& s, const std::string& where) {
         return where + ": unknown shape resource '" + s.resName + "'";
     if (s.gemId != 0 && !ui::art::isGemKind(s.gemId))
         return where + ": gem kind " + std::to_string(s.gemId) + " out of range";
-    if (s.gemShowPos < 0 || s.gemShowPos >= kMaxShapeCells)
+    // A piece without a gem has no gem cell: the game keeps -1 there.
+    if (s.gemId != 0 && (s.gemShowPos < 0 || s.gemShowPos >= kMaxShapeCells))
         return where + ": gem cell " + std::to_string(s.gemShowPos) + " out of range";
     if (!isCellColor(s.colorUrl))
         return where + ": '" + s.colorUrl + "' is not a block colour";

@@ -64,6 +64,7 @@ constexpr std::array kFixed = {
     FixedName{"icon_restart", Kind::Icon, int(Icon::Restart)},
     FixedName{"icon_spin", Kind::Icon, int(Icon::Spin)},
     FixedName{"icon_skins", Kind::Icon, int(Icon::Skins)},
+    FixedName{"icon_pause", Kind::Icon, int(Icon::Pause)},
     FixedName{"shine", Kind::Shine, 0},
     FixedName{"bubble_arrow", Kind::BubbleArrow, 0},
 };

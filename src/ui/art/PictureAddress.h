@@ -30,7 +30,8 @@
 //   button_<colour>        flat rounded buttons: green, blue, orange, grey.
 //   icon_<name>            small icons: close, settings, home, lock, check,
 //                          play, ad, album, hint, offline, sound, music,
-//                          vibration, language, quit, restart, spin, skins.
+//                          vibration, language, quit, restart, spin, skins,
+//                          pause.
 //   shine                  the soft rays behind a lone reward, 192 x 192.
 //   bubble_arrow           a speech bubble's white pointer, tip down, 48 x 30;
 //                          packages tint it to their bubble.
@@ -105,9 +106,10 @@ enum class Icon {
     Quit,
     Restart,
     Spin,
-    Skins
+    Skins,
+    Pause
 };
-inline constexpr int kIconCount = 18;
+inline constexpr int kIconCount = 19;
 
 enum class PanelStyle { Light = 0, Dark = 1 };
 enum class ButtonStyle { Green = 0, Blue = 1, Orange = 2, Grey = 3 };

@@ -460,7 +460,8 @@ public:
 };
 
 // A screen package names its markers apart, as sibling names must differ;
-// the tray reads every graph named after the prefix, in child order.
+// the tray reads every graph named after the prefix, in child order, also
+// inside the screen's groups, as places on the screen.
 TEST_F(PieceViewTest, SlotMarkersOfAPackageAreReadInChildOrder) {
     ui::addComponentSource("ui://TrayTest/Screen", R"({
       "width": 720, "height": 1280, "opaque": false,
@@ -471,8 +472,11 @@ TEST_F(PieceViewTest, SlotMarkersOfAPackageAreReadInChildOrder) {
         {"name": "SlotMarker1", "kind": "graph", "x": 360, "y": 1110, "width": 20, "height": 20,
          "pivot": [0.5, 0.5], "anchor": true},
         {"name": "marker", "kind": "graph", "x": 5, "y": 5, "width": 20, "height": 20},
-        {"name": "SlotMarker2", "kind": "graph", "x": 580, "y": 1120, "width": 20, "height": 20,
-         "pivot": [0.5, 0.5], "anchor": true}
+        {"name": "body", "kind": "group", "y": 100, "width": 720, "height": 1100,
+         "children": [
+           {"name": "SlotMarker2", "kind": "graph", "x": 580, "y": 1020, "width": 20,
+            "height": 20, "pivot": [0.5, 0.5], "anchor": true}
+         ]}
       ]})");
     auto screen = ui::create("TrayTest", "Screen");
     ASSERT_NE(screen, nullptr) << ui::lastBuildError();

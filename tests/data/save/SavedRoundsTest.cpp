@@ -148,7 +148,8 @@ TEST_F(SavedRoundsTest, SavePointFollowsTheGuideAndTheRoundsEnd) {
 
 TEST_F(SavedRoundsTest, SkippedTrayEntriesDoNotDropTheRound) {
     BoardState s = classicGame();
-    s.shapeStates = {{0, "", 0, 0, ""}, {77, "Gone", 0, 0, ""}, {1, "Dot", 0, 0, "ui://Art/blk1"}};
+    // A piece without a gem keeps -1 as its gem cell, as the game writes it.
+    s.shapeStates = {{0, "", 0, 0, ""}, {77, "Gone", 0, 0, ""}, {1, "Dot", 0, -1, "ui://Art/blk1"}};
     s.holdShapeState = ShapeState{};
     ASSERT_TRUE(SavedRounds::Write(PlayMode::Classic, s));
     EXPECT_EQ(SavedRounds::Read(PlayMode::Classic), s) << "restore skips ids 0 and 77 itself";
@@ -203,7 +204,14 @@ TEST_F(SavedRoundsTest, DamagedFilesAreNoSavedRound) {
         {"index past the scripted shapes", edited([](Json& j) { j["shapeArrayIndex"] = 1; })},
         {"unknown shape resource",
          edited([](Json& j) { j["shapeStates"][0]["resName"] = "Missing"; })},
-        {"gem cell out of range", edited([](Json& j) { j["shapeStates"][0]["gemShowPos"] = 9; })},
+        {"gem cell out of range", edited([](Json& j) {
+             j["shapeStates"][0]["gemId"] = 2;
+             j["shapeStates"][0]["gemShowPos"] = 9;
+         })},
+        {"gem cell -1 under a gem", edited([](Json& j) {
+             j["shapeStates"][0]["gemId"] = 2;
+             j["shapeStates"][0]["gemShowPos"] = -1;
+         })},
         {"negative shape id", edited([](Json& j) { j["shapeStates"][0]["shapeId"] = -3; })},
         {"Adventure round in the Classic file", edited([](Json& j) { j["playMode"] = 1; })},
         {"negative revives", edited([](Json& j) { j["reviveTimes"] = -1; })},

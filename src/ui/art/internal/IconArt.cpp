@@ -426,6 +426,11 @@ engine::Image drawIcon(Icon icon) {
             }
             break;
         }
+        case Icon::Pause: {
+            // Two upright bars.
+            sticker(c, unite(roundRect(26, 20, 16, 56, 5), roundRect(54, 20, 16, 56, 5)));
+            break;
+        }
     }
     return c.toImage();
 }

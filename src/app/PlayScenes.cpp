@@ -1,0 +1,16 @@
+#include "app/PlayScenes.h"
+
+#include "engine/App.h"
+#include "play/ClassicPlayViewController.h"
+#include "shell/SceneNames.h"
+
+namespace app {
+
+void registerPlayScenes(engine::App& app) {
+    app.registerScene(shell::scenes::kClassicPlay, [](engine::App& a) {
+        a.setClearColor(engine::Color{30, 42, 82, 255});
+        a.createObject("ClassicPlayViewController").addComponent<play::ClassicPlayViewController>();
+    });
+}
+
+}  // namespace app
