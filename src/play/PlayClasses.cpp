@@ -5,6 +5,7 @@
 #include "play/ComboStreakBadge.h"
 #include "play/CountdownRing.h"
 #include "play/HoldSlot.h"
+#include "play/StateTitleButton.h"
 #include "shell/ClassRegistry.h"
 
 namespace play {
@@ -18,6 +19,7 @@ void addPlayClasses(shell::ClassRegistry& rows) {
     rows.add<ComboStreakBadge>(ComboStreakBadge::kUrl);
     rows.add<AnimatedNumberLabel>(AnimatedNumberLabel::kUrl);
     rows.add<CountdownRing>(CountdownRing::kUrl);
+    rows.add<StateTitleButton>(StateTitleButton::kJourneyPlayUrl);
 }
 
 }  // namespace play

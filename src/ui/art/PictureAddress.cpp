@@ -179,6 +179,22 @@ std::optional<Picture> parseItem(std::string_view name) {
         return std::nullopt;
     }
     rest = name;
+    if (takePrefix(rest, "sparkle")) {
+        auto n = takeNumber(rest);
+        if (n && rest.empty() && inRange(*n, 1, kSparkleFrames)) {
+            return Picture{Kind::Sparkle, *n, 0};
+        }
+        return std::nullopt;
+    }
+    rest = name;
+    if (takePrefix(rest, "goalclip")) {
+        auto n = takeNumber(rest);
+        if (n && rest.empty() && inRange(*n, 1, kGoalClipFrames)) {
+            return Picture{Kind::GoalClip, *n, 0};
+        }
+        return std::nullopt;
+    }
+    rest = name;
     if (takePrefix(rest, "medal")) {
         auto id = takeNumber(rest);
         if (id && rest.empty() && inRange(*id, 1, kMaxIllustrationId)) {
@@ -200,6 +216,14 @@ std::optional<Picture> parseItem(std::string_view name) {
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+std::vector<std::string> framesOf(Kind kind, int count) {
+    std::vector<std::string> frames;
+    for (int f = 1; f <= count; ++f) {
+        frames.push_back(addressOf(Picture{kind, f, 0}));
+    }
+    return frames;
 }
 
 }  // namespace
@@ -254,6 +278,12 @@ std::string addressOf(const Picture& p) {
             return item("badge" + a + "_" + std::string(kBadgeGrades[std::size_t(p.b)]));
         case Kind::SkinPreview:
             return inRange(p.a, 1, kSkinCount) && p.b == 0 ? item("skinprev" + a) : std::string();
+        case Kind::Sparkle:
+            return inRange(p.a, 1, kSparkleFrames) && p.b == 0 ? item("sparkle" + a)
+                                                               : std::string();
+        case Kind::GoalClip:
+            return inRange(p.a, 1, kGoalClipFrames) && p.b == 0 ? item("goalclip" + a)
+                                                                : std::string();
         default:
             return {};  // a fixed picture with numbers it does not take
     }
@@ -359,6 +389,19 @@ std::string badgeAddress(int month, BadgeGrade grade) {
 }
 std::string skinPreviewAddress(int skinId) {
     return addressOf(Picture{Kind::SkinPreview, skinId, 0});
+}
+std::string sparkleFrameAddress(int frame) {
+    return addressOf(Picture{Kind::Sparkle, frame, 0});
+}
+std::string goalClipFrameAddress(int frame) {
+    return addressOf(Picture{Kind::GoalClip, frame, 0});
+}
+
+std::vector<std::string> sparkleFrames() {
+    return framesOf(Kind::Sparkle, kSparkleFrames);
+}
+std::vector<std::string> goalClipFrames() {
+    return framesOf(Kind::GoalClip, kGoalClipFrames);
 }
 
 }  // namespace ui::art
