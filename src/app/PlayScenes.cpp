@@ -1,6 +1,7 @@
 #include "app/PlayScenes.h"
 
 #include "engine/App.h"
+#include "play/ChallengePlayViewController.h"
 #include "play/ClassicPlayViewController.h"
 #include "shell/SceneNames.h"
 
@@ -10,6 +11,11 @@ void registerPlayScenes(engine::App& app) {
     app.registerScene(shell::scenes::kClassicPlay, [](engine::App& a) {
         a.setClearColor(engine::Color{30, 42, 82, 255});
         a.createObject("ClassicPlayViewController").addComponent<play::ClassicPlayViewController>();
+    });
+    app.registerScene(shell::scenes::kChallengePlay, [](engine::App& a) {
+        a.setClearColor(engine::Color{30, 42, 82, 255});
+        a.createObject("ChallengePlayViewController")
+            .addComponent<play::ChallengePlayViewController>();
     });
 }
 

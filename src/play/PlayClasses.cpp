@@ -1,10 +1,13 @@
 #include "play/PlayClasses.h"
 
 #include "play/AnimatedNumberLabel.h"
+#include "play/ChallengeProgressBar.h"
 #include "play/ClassicScoreDisplay.h"
 #include "play/ComboStreakBadge.h"
 #include "play/CountdownRing.h"
+#include "play/CounterButton.h"
 #include "play/HoldSlot.h"
+#include "play/RoundStepIndicator.h"
 #include "play/StateTitleButton.h"
 #include "shell/ClassRegistry.h"
 
@@ -18,7 +21,10 @@ void addPlayClasses(shell::ClassRegistry& rows) {
     rows.add<ClassicScoreDisplay>(ClassicScoreDisplay::kUrl);
     rows.add<ComboStreakBadge>(ComboStreakBadge::kUrl);
     rows.add<AnimatedNumberLabel>(AnimatedNumberLabel::kUrl);
+    rows.add<RoundStepIndicator>(RoundStepIndicator::kUrl);
+    rows.add<CounterButton>(CounterButton::kUrl);
     rows.add<CountdownRing>(CountdownRing::kUrl);
+    rows.add<ChallengeProgressBar>(ChallengeProgressBar::kUrl);
     rows.add<StateTitleButton>(StateTitleButton::kJourneyPlayUrl);
 }
 

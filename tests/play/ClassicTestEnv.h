@@ -1,9 +1,8 @@
 #pragma once
-// A fixture for the Classic screen: play's fixture with its classes, a data
+// A fixture for the Classic screen: play's fixture with its services, a data
 // directory of its own with the preferences in a file there (so a test can
-// copy the directory at a save point, as a kill would leave it), the ads
-// stand-in started with its rewarded and interstitial controllers, scripted
-// analytics, and helpers that drop tray pieces on the board.
+// copy the directory at a save point, as a kill would leave it), and helpers
+// that drop tray pieces on the board.
 
 #include <filesystem>
 #include <memory>
@@ -12,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "PlayUiTestEnv.h"
+#include "PlayServicesTestEnv.h"
 #include "arch/EventBus.h"
 #include "board/PieceEvents.h"
 #include "data/PreferenceStorage.h"
@@ -23,16 +22,6 @@
 #include "engine/Prefs.h"
 #include "engine/TempDir.h"
 #include "play/ClassicPlayViewController.h"
-#include "sdk/Platform.h"
-#include "sdk/ScriptedAds.h"
-#include "sdk/ScriptedClients.h"
-#include "sdk/ScriptedConsent.h"
-#include "services/AdsConfig.h"
-#include "services/AnalyticsService.h"
-#include "services/InterstitialAdController.h"
-#include "services/MobileAdsController.h"
-#include "services/RemoteConfigManager.h"
-#include "services/RewardedAdController.h"
 
 namespace play::test {
 
@@ -89,53 +78,20 @@ struct TaskLog {
     arch::Lifetime life;
 };
 
-class ClassicTest : public PlayUiTest {
+class ClassicTest : public PlayServicesTest {
 protected:
     ClassicTest() = default;
-    explicit ClassicTest(bool render) : PlayUiTest(render) {}
+    explicit ClassicTest(bool render) : PlayServicesTest(render) {}
 
     void SetUp() override {
-        PlayUiTest::SetUp();
+        PlayServicesTest::SetUp();
         useDataDir(dir_.path() / "data");
-        sdk::installAds(&ads);
-        sdk::installConsent(&consent);
-        sdk::installAnalytics(&analytics);
-        sdk::installDefaultPrefs(&platformPrefs);
-        resetStatics();
-        services::AnalyticsService::InitAnalytics(nullptr);
-        analytics.completeCheck();
-        sdk::scripted::deliver();
-        auto& mobileAds = app->createObject("ads").addComponent<services::MobileAdsController>();
-        consent.canRequest = true;
-        consent.status = sdk::ConsentStatus::NotRequired;
-        mobileAds.StartAds(nullptr);
-        ads.completeInit(true);
-        consent.completeUpdate();
-        sdk::scripted::deliver();
-        rewarded = &app->createObject("rewarded").addComponent<services::RewardedAdController>();
-        interstitials =
-            &app->createObject("interstitial").addComponent<services::InterstitialAdController>();
-        step();
-        sdk::scripted::deliver();
-        analytics.events.clear();
     }
     void TearDown() override {
         if (object_)
             close();
-        sdk::scripted::deliver();
-        resetStatics();
-        sdk::installAds(nullptr);
-        sdk::installConsent(nullptr);
-        sdk::installAnalytics(nullptr);
-        sdk::installDefaultPrefs(nullptr);
-        PlayUiTest::TearDown();
+        PlayServicesTest::TearDown();
         engine::setDataDir({});
-    }
-    static void resetStatics() {
-        services::MobileAdsController::ResetState();
-        services::AnalyticsService::ResetState();
-        services::RemoteConfigManager::ResetState();
-        services::AdsConfigLoader::ResetCache();
     }
 
     // The game's data in `dir`: its saves and its preference file, read
@@ -191,21 +147,9 @@ protected:
         arch::bus().send(board::DragEndEvent{piece});
     }
 
-    int events(const std::string& name) const {
-        int n = 0;
-        for (const auto& e : analytics.events)
-            n += e.name == name;
-        return n;
-    }
     bool saved() const { return data::SavedRounds::Exists(data::PlayMode::Classic); }
 
     enginetest::TempDir dir_;
-    sdk::ScriptedAdsSdk ads;
-    engine::Prefs platformPrefs;
-    sdk::ScriptedConsentSdk consent{platformPrefs};
-    sdk::ScriptedAnalyticsClient analytics;
-    services::RewardedAdController* rewarded = nullptr;
-    services::InterstitialAdController* interstitials = nullptr;
     engine::GameObject* object_ = nullptr;
     TestClassic* screen_ = nullptr;
 

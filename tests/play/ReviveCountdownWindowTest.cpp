@@ -10,20 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "PlayUiTestEnv.h"
+#include "PlayServicesTestEnv.h"
 #include "engine/Dispatcher.h"
 #include "engine/SoundClips.h"
 #include "play/CountdownRing.h"
-#include "sdk/Platform.h"
-#include "sdk/ScriptedAds.h"
-#include "sdk/ScriptedClients.h"
-#include "sdk/ScriptedConsent.h"
 #include "services/AdPlacements.h"
-#include "services/AdsConfig.h"
 #include "services/AnalyticsService.h"
-#include "services/MobileAdsController.h"
-#include "services/RemoteConfigManager.h"
-#include "services/RewardedAdController.h"
 #include "shell/UIHelper.h"
 #include "ui/Button.h"
 #include "ui/Controller.h"
@@ -34,33 +26,12 @@ namespace {
 
 using services::AnalyticsService;
 
-class ReviveTest : public PlayUiTest {
+class ReviveTest : public PlayServicesTest {
 protected:
     void SetUp() override {
-        PlayUiTest::SetUp();
-        sdk::installAds(&ads);
-        sdk::installConsent(&consent);
-        sdk::installAnalytics(&analytics);
-        sdk::installDefaultPrefs(&platformPrefs);
-        resetStatics();
-        AnalyticsService::InitAnalytics(nullptr);
-        analytics.completeCheck();
-        sdk::scripted::deliver();
-
-        auto& mobileAds = app->createObject("ads").addComponent<services::MobileAdsController>();
-        consent.canRequest = true;
-        consent.status = sdk::ConsentStatus::NotRequired;
-        mobileAds.StartAds(nullptr);
-        ads.completeInit(true);
-        consent.completeUpdate();
-        sdk::scripted::deliver();
-        ASSERT_TRUE(services::MobileAdsController::IsAdsSdkStarted());
-        rewarded = &app->createObject("rewarded").addComponent<services::RewardedAdController>();
-        step();
-
+        PlayServicesTest::SetUp();
         window = ui::make<ReviveCountdownWindow>();
         window->onClosed.set(life, [this](bool revived) { reports.push_back(revived); });
-        analytics.events.clear();
         audio.clearPlays();
     }
     void TearDown() override {
@@ -68,28 +39,7 @@ protected:
             window->dispose();
         window.reset();
         step();
-        sdk::scripted::deliver();
-        resetStatics();
-        sdk::installAds(nullptr);
-        sdk::installConsent(nullptr);
-        sdk::installAnalytics(nullptr);
-        sdk::installDefaultPrefs(nullptr);
-        PlayUiTest::TearDown();
-    }
-    static void resetStatics() {
-        services::MobileAdsController::ResetState();
-        AnalyticsService::ResetState();
-        services::RemoteConfigManager::ResetState();
-        services::AdsConfigLoader::ResetCache();
-    }
-
-    // A rewarded ad loaded and ready to show.
-    std::shared_ptr<sdk::ScriptedAd> loadAd() {
-        rewarded->LoadAllRewarded();
-        auto ad = ads.completeLoad();
-        sdk::scripted::deliver();
-        EXPECT_TRUE(rewarded->IsRewardedReady(services::placements::kRewarded));
-        return ad;
+        PlayServicesTest::TearDown();
     }
 
     ui::Button& reviveButton() {
@@ -100,12 +50,6 @@ protected:
     }
     CountdownRing& ring() {
         return *window->contentPane()->find<CountdownRing>(ReviveCountdownWindow::kRing);
-    }
-    int eventCount(const std::string& name) const {
-        int n = 0;
-        for (const auto& e : analytics.events)
-            n += e.name == name;
-        return n;
     }
     int ticksPlayed() const {
         int n = 0;
@@ -265,8 +209,8 @@ TEST_F(ReviveTest, EveryWayTheOfferEndsIsReportedOnce) {
         EXPECT_EQ(reports, c.reports);
         EXPECT_FALSE(window->isShowing());
         EXPECT_EQ(ad ? ad->shows - showsBefore : 0, c.adShows);
-        EXPECT_EQ(eventCount(AnalyticsService::kEventRewardedRequested), c.requestedEvents);
-        EXPECT_EQ(eventCount(AnalyticsService::kEventRewardedNotReady), c.notReadyEvents);
+        EXPECT_EQ(events(AnalyticsService::kEventRewardedRequested), c.requestedEvents);
+        EXPECT_EQ(events(AnalyticsService::kEventRewardedNotReady), c.notReadyEvents);
         EXPECT_EQ(ring().value(), c.lastRing) << "no tick after the ad or the decline";
         // Whatever ad events still come, nothing more is reported.
         if (ad) {
