@@ -30,8 +30,6 @@
 #include "shell/WindowContent.h"
 #include "ui/Button.h"
 #include "ui/Controller.h"
-#include "ui/Factory.h"
-#include "ui/FullScreen.h"
 #include "ui/Label.h"
 #include "ui/Loader.h"
 #include "ui/Root.h"
@@ -82,10 +80,7 @@ constexpr float kGemShrinkSec = 0.3f;
 // --- Start and teardown ---
 
 void ChallengePlayViewController::onCreate() {
-    auto panel = ui::create(kPanelPackage, kPanelComponent);
-    if (panel)
-        ui::keepFullScreen(*panel);
-    setUiRoot(std::move(panel));
+    createPanel(kPanelPackage, kPanelComponent);
 }
 
 void ChallengePlayViewController::onStart() {

@@ -28,7 +28,6 @@
 #include "shell/UIHelper.h"
 #include "ui/Button.h"
 #include "ui/Factory.h"
-#include "ui/FullScreen.h"
 #include "ui/Graph.h"
 
 namespace play {
@@ -64,10 +63,7 @@ constexpr board::CellPos kGuideHandCells[] = {{4, 3}, {4, 4}};
 // --- Start and teardown ---
 
 void ClassicPlayViewController::onCreate() {
-    auto panel = ui::create(kPanelPackage, kPanelComponent);
-    if (panel)
-        ui::keepFullScreen(*panel);
-    setUiRoot(std::move(panel));
+    createPanel(kPanelPackage, kPanelComponent);
 }
 
 void ClassicPlayViewController::onStart() {

@@ -172,6 +172,9 @@ protected:
                                      const board::ShapePiece& piece);
 
     // --- Shared operations ---
+    // For onCreate: the screen's panel from its package item, fitted to the
+    // screen and kept so (none, logged, when the package cannot build it).
+    void createPanel(const char* package, const char* component);
     void onDragEnd(const board::DragEndEvent& e);
     // Saves, then shows the pause menu (made on first use).
     void openPauseMenu();

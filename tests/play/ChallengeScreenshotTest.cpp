@@ -9,7 +9,7 @@
 
 #include "ChallengeTestEnv.h"
 #include "data/Language.h"
-#include "engine/Text.h"
+#include "support/TextChecks.h"
 
 namespace play::test {
 namespace {
@@ -48,22 +48,13 @@ protected:
         ASSERT_TRUE(ui.saveScreenshot(shotDir() /
                                       ("challenge-play-" + what + "-" + GetParam().code + ".png")));
     }
-    // Every visible text can be drawn in its language.
-    void expectGlyphs(const ui::Object& o) {
-        if (auto* t = dynamic_cast<const ui::TextField*>(&o); t && o.isVisible()) {
-            EXPECT_TRUE(engine::text().missingCodepoints(t->text()).empty()) << t->text();
-        }
-        if (auto* c = dynamic_cast<const ui::Component*>(&o))
-            for (const auto& child : c->children())
-                expectGlyphs(*child);
-    }
 };
 
 TEST_P(ChallengeScreenshotTest, EachKindOfRound) {
     show(data::RoundKind::DailyClear);
     s().useHint();
     wait(0.4);
-    expectGlyphs(*s().uiRoot);
+    support::expectDrawableTexts(*s().uiRoot);
     shoot("clear-hint");
     dropAt(0, 5, 5);
     wait(1.0);
@@ -82,7 +73,7 @@ TEST_P(ChallengeScreenshotTest, EachKindOfRound) {
     show(data::RoundKind::DailyScore);
     dropAt(0, 6, 6);
     wait(1.2);
-    expectGlyphs(*s().uiRoot);
+    support::expectDrawableTexts(*s().uiRoot);
     shoot("score");
     close();
 }
@@ -96,7 +87,7 @@ TEST_P(ChallengeScreenshotTest, TheRetryDialog) {
     shoot("lost-toast");
     wait(2.4);
     ASSERT_NE(s().retryDialog, nullptr);
-    expectGlyphs(*s().retryDialog);
+    support::expectDrawableTexts(*s().retryDialog);
     shoot("retry");
 }
 

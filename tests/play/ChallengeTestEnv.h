@@ -91,6 +91,7 @@ protected:
         engine::setLocalTimeZone("Europe/Berlin");
         PlayServicesTest::SetUp();
         app->registerScene(shell::scenes::kHome, [](engine::App& a) { a.createObject("home"); });
+        app->registerScene(kOtherScene, [](engine::App&) {});
         model().guideCompleted.set(1);
         challenges().ResetTodayChallenge(kDay);
     }
@@ -135,24 +136,19 @@ protected:
     }
     TestChallenge& s() { return *screen_; }
     bool onHome() const { return app->sceneName() == shell::scenes::kHome; }
+    // After the screen went home with its scene: forgets it and leaves the
+    // home scene for another.
+    void leaveHome() {
+        screen_ = nullptr;
+        object_ = nullptr;
+        app->loadScene(kOtherScene);
+        step();
+    }
+    static constexpr const char* kOtherScene = "Other";
 
     // Replaces the tray by `ids`, in slots 0, 1 and 2.
-    void dealScripted(std::vector<int> ids) {
-        const int n = static_cast<int>(ids.size());
-        s().Tray->SetScriptedShapes(std::move(ids));
-        s().Tray->DealShapes(false, s().getScore(), n);
-        wait(0.5);
-    }
-    // Drags tray piece `index` so its first cell lies on (x, y) and drops it.
-    void dropAt(int index, int x, int y) {
-        board::ShapePiece* piece = s().Tray->GetPiece(index);
-        ASSERT_NE(piece, nullptr);
-        arch::bus().send(board::DragStarEvent{piece});
-        placeOver(*piece, *s().BoardPanel, *s().uiRoot, x, y);
-        s().move();
-        ASSERT_TRUE(s().PreviewCells.has_value()) << "the piece fits at " << x << "," << y;
-        arch::bus().send(board::DragEndEvent{piece});
-    }
+    void dealScripted(std::vector<int> ids) { dealOn(s(), std::move(ids), s().getScore()); }
+    void dropAt(int index, int x, int y) { dropOn(s(), index, x, y); }
     // The board cells holding a hint marker, as (x, y).
     std::vector<std::pair<int, int>> hintCells() {
         std::vector<std::pair<int, int>> cells;

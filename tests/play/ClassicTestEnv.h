@@ -130,22 +130,8 @@ protected:
     TestClassic& s() { return *screen_; }
 
     // Replaces the tray by the scripted shapes, in slots 0, 1 and 2.
-    void dealScripted(std::vector<int> ids) {
-        const int n = static_cast<int>(ids.size());
-        s().Tray->SetScriptedShapes(std::move(ids));
-        s().Tray->DealShapes(false, s().score_, n);
-        wait(0.5);
-    }
-    // Drags tray piece `index` so its first cell lies on (x, y) and drops it.
-    void dropAt(int index, int x, int y) {
-        board::ShapePiece* piece = s().Tray->GetPiece(index);
-        ASSERT_NE(piece, nullptr);
-        arch::bus().send(board::DragStarEvent{piece});
-        placeOver(*piece, *s().BoardPanel, *s().uiRoot, x, y);
-        s().move();
-        ASSERT_TRUE(s().PreviewCells.has_value()) << "the piece fits there";
-        arch::bus().send(board::DragEndEvent{piece});
-    }
+    void dealScripted(std::vector<int> ids) { dealOn(s(), std::move(ids), s().score_); }
+    void dropAt(int index, int x, int y) { dropOn(s(), index, x, y); }
 
     bool saved() const { return data::SavedRounds::Exists(data::PlayMode::Classic); }
 

@@ -1,14 +1,19 @@
 #pragma once
 // A fixture for the play screens with their services: play's UI fixture, the
 // ads stand-in started with its rewarded and interstitial controllers, and
-// scripted analytics.
+// scripted analytics; and the moves of a player on a screen (deal scripted
+// shapes, drop a tray piece on a cell), for a test class that opens up the
+// screen's tray, board view, panel, preview and touch move.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "PlayUiTestEnv.h"
+#include "arch/EventBus.h"
+#include "board/PieceEvents.h"
 #include "sdk/Platform.h"
 #include "sdk/ScriptedAds.h"
 #include "sdk/ScriptedClients.h"
@@ -77,6 +82,26 @@ protected:
         EXPECT_TRUE(rewarded->IsRewardedReady(services::placements::kRewarded));
         return ad;
     }
+    // Replaces the screen's tray by `ids`, in slots 0, 1 and 2.
+    template <typename Screen>
+    void dealOn(Screen& screen, std::vector<int> ids, int progress) {
+        const int n = static_cast<int>(ids.size());
+        screen.Tray->SetScriptedShapes(std::move(ids));
+        screen.Tray->DealShapes(false, progress, n);
+        wait(0.5);
+    }
+    // Drags tray piece `index` so its first cell lies on (x, y) and drops it.
+    template <typename Screen>
+    void dropOn(Screen& screen, int index, int x, int y) {
+        board::ShapePiece* piece = screen.Tray->GetPiece(index);
+        ASSERT_NE(piece, nullptr);
+        arch::bus().send(board::DragStarEvent{piece});
+        placeOver(*piece, *screen.BoardPanel, *screen.uiRoot, x, y);
+        screen.move();
+        ASSERT_TRUE(screen.PreviewCells.has_value()) << "the piece fits at " << x << "," << y;
+        arch::bus().send(board::DragEndEvent{piece});
+    }
+
     int events(const std::string& name) const {
         int n = 0;
         for (const auto& e : analytics.events)

@@ -58,11 +58,6 @@ protected:
         return n;
     }
 
-    sdk::ScriptedAdsSdk ads;
-    engine::Prefs platformPrefs;
-    sdk::ScriptedConsentSdk consent{platformPrefs};
-    sdk::ScriptedAnalyticsClient analytics;
-    services::RewardedAdController* rewarded = nullptr;
     std::shared_ptr<ReviveCountdownWindow> window;
     std::vector<bool> reports;
     arch::Lifetime life;
