@@ -207,6 +207,11 @@ protected:
     void showPraisePopup(engine::Vec2 position, int level, engine::Vec2 offset);
     void showPraiseEffect(int level);
     void showNewRecordBanner();
+    // The popups of a clearing placement worth `total`: when it emptied the
+    // board, the board-cleared effect and praise at the centre, the flash,
+    // then the score above the centre; otherwise the praise of `lines` lines
+    // (two or more) and the score at `position`.
+    engine::Routine showClearPopups(engine::Vec2 position, int lines, int total, bool emptied);
     void shakeScreen();
     static void scaleEffect(engine::ParticleEmitter& effect) { EffectHolder::scaleEffect(effect); }
 
