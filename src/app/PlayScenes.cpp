@@ -3,6 +3,7 @@
 #include "engine/App.h"
 #include "play/ChallengePlayViewController.h"
 #include "play/ClassicPlayViewController.h"
+#include "play/JourneyPlayViewController.h"
 #include "shell/SceneNames.h"
 
 namespace app {
@@ -16,6 +17,10 @@ void registerPlayScenes(engine::App& app) {
         a.setClearColor(engine::Color{30, 42, 82, 255});
         a.createObject("ChallengePlayViewController")
             .addComponent<play::ChallengePlayViewController>();
+    });
+    app.registerScene(shell::scenes::kAdventurePlay, [](engine::App& a) {
+        a.setClearColor(engine::Color{30, 42, 82, 255});
+        a.createObject("JourneyPlayViewController").addComponent<play::JourneyPlayViewController>();
     });
 }
 

@@ -271,6 +271,16 @@ TEST_F(ContentTest, RoundGoalsAreWellFormedAndReachable) {
     }
 }
 
+// A round's scripted deals must be shapes the tray can build; a missing id
+// would be dealt as a random shape and break the round's known solution.
+TEST_F(ContentTest, ScriptedShapesOfRoundsAreKnownShapes) {
+    for (const auto& r : RoundTable::Instance().All()) {
+        SCOPED_TRACE("round " + std::to_string(r.id));
+        for (int id : r.shapes)
+            EXPECT_NE(ShapeTable::Instance().GetById(id), nullptr) << "shape " << id;
+    }
+}
+
 // --- Adventures and album -----------------------------------------------------
 
 TEST_F(ContentTest, AdventuresNameTheirRoundsAndIllustration) {

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <string>
 
-#include "../play/PlayServicesTestEnv.h"
+#include "../play/PlayScreenTestEnv.h"
 #include "board/ShapePiece.h"
 #include "board/view/BoardView.h"
 #include "board/view/PieceView.h"
@@ -85,13 +85,13 @@ private:
     std::shared_ptr<DailyChallengePage> page_;
 };
 
-class ChallengeEndToEndTest : public play::test::PlayServicesTest {
+class ChallengeEndToEndTest : public play::test::PlayScreenTest<ChallengeScreen> {
 protected:
-    ChallengeEndToEndTest() : PlayServicesTest(true) {}
+    ChallengeEndToEndTest() : PlayScreenTest(true) {}
 
     void SetUp() override {
         engine::setLocalTimeZone("Europe/Berlin");
-        PlayServicesTest::SetUp();
+        PlayScreenTest::SetUp();
         shell::ClassRegistry rows;
         rows.add<shell::FlyingRewardIcon>(shell::FlyingRewardIcon::kUrl);
         addMetaClasses(rows);
@@ -113,7 +113,7 @@ protected:
     }
     void TearDown() override {
         board::PieceView::setDragModeSource({});
-        PlayServicesTest::TearDown();
+        PlayScreenTest::TearDown();
         engine::setLocalTimeZone("");
     }
 

@@ -419,9 +419,7 @@ TEST_F(ChallengePlayTest, ADayOrRoundThatIsNotThereSendsThePlayerHome) {
         } else {
             challenges().SetCurrentChallenge(0);
             challenges().currentRoundKind = RoundKind::DailyClear;
-            object_ = &app->createObject("challenge");
-            screen_ = &object_->addComponent<TestChallenge>();
-            step();
+            PlayScreenTest::open();
         }
         EXPECT_TRUE(logged(c.warning));
         step();

@@ -1,9 +1,9 @@
 #pragma once
-// A fixture for the Challenge screen: play's fixture with its services and
-// play's classes, the Challenge model started on 2024-03-01 in the zone
-// Europe/Berlin with today's rounds rebuilt from day 1 (the day whose rounds
-// are scripted), a stand-in home scene, and helpers that start a kind, draw
-// the board, deal shapes and drop them.
+// A fixture for the Challenge screen: the play screens' fixture opening a
+// Challenge screen whose fields the tests read, with the Challenge model
+// started on 2024-03-01 in the zone Europe/Berlin and today's rounds rebuilt
+// from day 1 (the day whose rounds are scripted), a stand-in home scene, and
+// helpers that open the screen on a kind and find the hint markers.
 
 #include <string>
 #include <vector>
@@ -11,9 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "../board/BoardFixture.h"
-#include "PlayServicesTestEnv.h"
-#include "arch/EventBus.h"
-#include "board/PieceEvents.h"
+#include "PlayScreenTestEnv.h"
 #include "data/GameModel.h"
 #include "data/TileDropGame.h"
 #include "data/progress/DailyChallengeModel.h"
@@ -78,10 +76,10 @@ public:
     void endRound(bool won) { startRoutine(roundOver(won)); }
 };
 
-class ChallengeTest : public PlayServicesTest {
+class ChallengeTest : public PlayScreenTest<TestChallenge> {
 protected:
     ChallengeTest() = default;
-    explicit ChallengeTest(bool render) : PlayServicesTest(render) {}
+    explicit ChallengeTest(bool render) : PlayScreenTest(render) {}
 
     // The first scripted day: 3 clear, 3 collect and 1 score round.
     static constexpr int kDay = 1;
@@ -89,16 +87,14 @@ protected:
 
     void SetUp() override {
         engine::setLocalTimeZone("Europe/Berlin");
-        PlayServicesTest::SetUp();
+        PlayScreenTest::SetUp();
         app->registerScene(shell::scenes::kHome, [](engine::App& a) { a.createObject("home"); });
         app->registerScene(kOtherScene, [](engine::App&) {});
         model().guideCompleted.set(1);
         challenges().ResetTodayChallenge(kDay);
     }
     void TearDown() override {
-        if (object_)
-            close();
-        PlayServicesTest::TearDown();
+        PlayScreenTest::TearDown();
         engine::setLocalTimeZone("");
     }
 
@@ -123,18 +119,8 @@ protected:
         EXPECT_TRUE(challenges().SetCurrentChallenge(day ? day : today().time));
         challenges().currentRoundKind = kind;
         model().playMode = data::PlayMode::Challenge;
-        object_ = &app->createObject("challenge");
-        screen_ = &object_->addComponent<TestChallenge>();
-        step();
-        return *screen_;
+        return PlayScreenTest::open();
     }
-    void close() {
-        object_->destroy();
-        step();
-        object_ = nullptr;
-        screen_ = nullptr;
-    }
-    TestChallenge& s() { return *screen_; }
     bool onHome() const { return app->sceneName() == shell::scenes::kHome; }
     // After the screen went home with its scene: forgets it and leaves the
     // home scene for another.
@@ -146,9 +132,6 @@ protected:
     }
     static constexpr const char* kOtherScene = "Other";
 
-    // Replaces the tray by `ids`, in slots 0, 1 and 2.
-    void dealScripted(std::vector<int> ids) { dealOn(s(), std::move(ids), s().getScore()); }
-    void dropAt(int index, int x, int y) { dropOn(s(), index, x, y); }
     // The board cells holding a hint marker, as (x, y).
     std::vector<std::pair<int, int>> hintCells() {
         std::vector<std::pair<int, int>> cells;
@@ -158,9 +141,6 @@ protected:
                     cells.push_back({x, y});
         return cells;
     }
-
-    engine::GameObject* object_ = nullptr;
-    TestChallenge* screen_ = nullptr;
 };
 
 }  // namespace play::test

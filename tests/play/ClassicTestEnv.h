@@ -1,26 +1,9 @@
 #pragma once
-// A fixture for the Classic screen: play's fixture with its services, a data
-// directory of its own with the preferences in a file there (so a test can
-// copy the directory at a save point, as a kill would leave it), and helpers
-// that drop tray pieces on the board.
+// A fixture for the Classic screen: the play screens' fixture opening a
+// Classic screen whose fields the tests read.
 
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
-#include "PlayServicesTestEnv.h"
-#include "arch/EventBus.h"
-#include "board/PieceEvents.h"
-#include "data/PreferenceStorage.h"
-#include "data/TileDropGame.h"
-#include "data/progress/TaskEvents.h"
+#include "PlayScreenTestEnv.h"
 #include "data/save/SavedRounds.h"
-#include "engine/Files.h"
-#include "engine/Prefs.h"
-#include "engine/TempDir.h"
 #include "play/ClassicPlayViewController.h"
 
 namespace play::test {
@@ -67,80 +50,17 @@ public:
     void endRound() { startRoutine(roundOver(false)); }
 };
 
-// Every task event sent while it lives, as (condition, value).
-struct TaskLog {
-    TaskLog() {
-        life.add(arch::bus().subscribe<data::ITaskEvent>([this](const data::ITaskEvent& e) {
-            events.push_back({e.CondCode(), e.Value});
-        }));
-    }
-    std::vector<std::pair<int, int>> events;
-    arch::Lifetime life;
-};
-
-class ClassicTest : public PlayServicesTest {
+class ClassicTest : public PlayScreenTest<TestClassic> {
 protected:
     ClassicTest() = default;
-    explicit ClassicTest(bool render) : PlayServicesTest(render) {}
+    explicit ClassicTest(bool render) : PlayScreenTest(render) {}
 
-    void SetUp() override {
-        PlayServicesTest::SetUp();
-        useDataDir(dir_.path() / "data");
-    }
-    void TearDown() override {
-        if (object_)
-            close();
-        PlayServicesTest::TearDown();
-        engine::setDataDir({});
-    }
-
-    // The game's data in `dir`: its saves and its preference file, read
-    // afresh as a new run of the game would.
-    void useDataDir(const std::filesystem::path& dir) {
-        data::TileDropGame::ResetForTests(&prefs);  // lets go of the old store first
-        engine::setDataDir(dir);
-        filePrefs_ = std::make_unique<engine::Prefs>(engine::dataDir() / "prefs.json");
-        data::TileDropGame::ResetForTests(filePrefs_.get());
-    }
-    // What a kill leaves: the data directory as it is on disk now.
-    std::filesystem::path copyDataDir(const std::string& name) const {
-        const auto to = dir_.path() / name;
-        std::filesystem::remove_all(to);
-        std::filesystem::copy(engine::dataDir(), to, std::filesystem::copy_options::recursive);
-        return to;
-    }
-
-    TestClassic& open() {
-        object_ = &app->createObject("classic");
-        screen_ = &object_->addComponent<TestClassic>();
-        step();
-        return *screen_;
-    }
-    void close() {
-        object_->destroy();
-        step();
-        object_ = nullptr;
-        screen_ = nullptr;
-    }
     // Closes the screen and drops the game it saved, so the next opens anew.
     void closeAndForget() {
         close();
         data::SavedRounds::Delete(data::PlayMode::Classic);
     }
-    TestClassic& s() { return *screen_; }
-
-    // Replaces the tray by the scripted shapes, in slots 0, 1 and 2.
-    void dealScripted(std::vector<int> ids) { dealOn(s(), std::move(ids), s().score_); }
-    void dropAt(int index, int x, int y) { dropOn(s(), index, x, y); }
-
     bool saved() const { return data::SavedRounds::Exists(data::PlayMode::Classic); }
-
-    enginetest::TempDir dir_;
-    engine::GameObject* object_ = nullptr;
-    TestClassic* screen_ = nullptr;
-
-private:
-    std::unique_ptr<engine::Prefs> filePrefs_;
 };
 
 }  // namespace play::test

@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "PlayServicesTestEnv.h"
+#include "PlayUiTestEnv.h"
+#include "shell/RewardedAdsTestEnv.h"
 #include "engine/Dispatcher.h"
 #include "engine/SoundClips.h"
 #include "play/CountdownRing.h"
 #include "services/AdPlacements.h"
 #include "services/AnalyticsService.h"
+#include "services/RewardedAdController.h"
 #include "shell/UIHelper.h"
 #include "ui/Button.h"
 #include "ui/Controller.h"
@@ -26,10 +28,10 @@ namespace {
 
 using services::AnalyticsService;
 
-class ReviveTest : public PlayServicesTest {
+class ReviveTest : public shell::test::WithRewardedAds<PlayUiTest> {
 protected:
     void SetUp() override {
-        PlayServicesTest::SetUp();
+        WithRewardedAds::SetUp();
         window = ui::make<ReviveCountdownWindow>();
         window->onClosed.set(life, [this](bool revived) { reports.push_back(revived); });
         audio.clearPlays();
@@ -38,8 +40,7 @@ protected:
         if (window)
             window->dispose();
         window.reset();
-        step();
-        PlayServicesTest::TearDown();
+        WithRewardedAds::TearDown();
     }
 
     ui::Button& reviveButton() {
@@ -119,7 +120,7 @@ TEST_F(ReviveTest, WithoutAnAdRevivingShowsTheToastAndAsksForOne) {
 }
 
 TEST_F(ReviveTest, AWindowDisposedWhileTheAdShowsHearsNothingOfIt) {
-    auto ad = loadAd();
+    auto ad = loadRewardedAd();
     window->showOffer(false);
     wait(1.0);
     tap(reviveButton());
@@ -173,7 +174,7 @@ TEST_F(ReviveTest, EveryWayTheOfferEndsIsReportedOnce) {
         SCOPED_TRACE(c.name);
         reports.clear();
         analytics.events.clear();
-        std::shared_ptr<sdk::ScriptedAd> ad = c.adLoaded ? loadAd() : nullptr;
+        std::shared_ptr<sdk::ScriptedAd> ad = c.adLoaded ? loadRewardedAd() : nullptr;
         const int showsBefore = ad ? ad->shows : 0;
         window->showOffer(false);
         double now = 0;
@@ -204,8 +205,8 @@ TEST_F(ReviveTest, EveryWayTheOfferEndsIsReportedOnce) {
         EXPECT_EQ(reports, c.reports);
         EXPECT_FALSE(window->isShowing());
         EXPECT_EQ(ad ? ad->shows - showsBefore : 0, c.adShows);
-        EXPECT_EQ(events(AnalyticsService::kEventRewardedRequested), c.requestedEvents);
-        EXPECT_EQ(events(AnalyticsService::kEventRewardedNotReady), c.notReadyEvents);
+        EXPECT_EQ(analyticsCount(AnalyticsService::kEventRewardedRequested), c.requestedEvents);
+        EXPECT_EQ(analyticsCount(AnalyticsService::kEventRewardedNotReady), c.notReadyEvents);
         EXPECT_EQ(ring().value(), c.lastRing) << "no tick after the ad or the decline";
         // Whatever ad events still come, nothing more is reported.
         if (ad) {

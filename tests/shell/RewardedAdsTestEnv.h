@@ -1,8 +1,10 @@
 #pragma once
-// ShellTest with the platform services a reward button reaches: analytics
+// A UI fixture with the platform services a reward button reaches: analytics
 // and the ads SDK answered by scripted clients, the ads started with
 // consent, the rewarded-ad controller and the audio manager running. Every
-// service state is put back afterwards.
+// service state is put back afterwards. WithRewardedAds adds them to any
+// fixture built on ShellTest (play's and meta's too); RewardedAdsTest is the
+// shell's own.
 
 #include <gtest/gtest.h>
 
@@ -24,39 +26,42 @@
 
 namespace shell::test {
 
-class RewardedAdsTest : public ShellTest {
+template <typename Base>
+class WithRewardedAds : public Base {
 protected:
-    RewardedAdsTest() = default;
-    explicit RewardedAdsTest(bool render) : ShellTest(render) {}
+    using Base::Base;
 
     void SetUp() override {
-        ShellTest::SetUp();
+        Base::SetUp();
         sdk::installAds(&ads);
         sdk::installConsent(&consent);
         sdk::installAnalytics(&analytics);
         sdk::installDefaultPrefs(&platformPrefs);
         resetServices();
-        app->createObject("audio").addComponent<board::AudioManager>();
+        if (!board::AudioManager::Instance())
+            this->app->createObject("audio").template addComponent<board::AudioManager>();
         services::AnalyticsService::InitAnalytics(nullptr);
         analytics.completeCheck();
         deliver();
         services::AnalyticsService::InstallDataSink();
-        auto& mobileAds = app->createObject("ads").addComponent<services::MobileAdsController>();
+        auto& mobileAds =
+            this->app->createObject("ads").template addComponent<services::MobileAdsController>();
         consent.canRequest = true;
         consent.status = sdk::ConsentStatus::NotRequired;
         mobileAds.StartAds(nullptr);
         ads.completeInit(true);
         consent.completeUpdate();
         deliver();
-        rewarded = &app->createObject("rewarded").addComponent<services::RewardedAdController>();
-        step();
+        rewarded = &this->app->createObject("rewarded")
+                        .template addComponent<services::RewardedAdController>();
+        this->step();
         analytics.events.clear();
     }
 
     void TearDown() override {
         deliver();
         data::installAnalyticsSink(nullptr);
-        ShellTest::TearDown();
+        Base::TearDown();
         deliver();
         resetServices();
         sdk::installAds(nullptr);
@@ -113,11 +118,12 @@ protected:
         deliver();
     }
 
-    bool analyticsSent(const std::string& name) const {
+    bool analyticsSent(const std::string& name) const { return analyticsCount(name) > 0; }
+    int analyticsCount(const std::string& name) const {
+        int n = 0;
         for (const auto& e : analytics.events)
-            if (e.name == name)
-                return true;
-        return false;
+            n += e.name == name ? 1 : 0;
+        return n;
     }
 
     engine::Prefs platformPrefs;  // before the consent client that keeps it
@@ -125,6 +131,11 @@ protected:
     sdk::ScriptedConsentSdk consent{platformPrefs};
     sdk::ScriptedAnalyticsClient analytics;
     services::RewardedAdController* rewarded = nullptr;
+};
+
+class RewardedAdsTest : public WithRewardedAds<ShellTest> {
+protected:
+    using WithRewardedAds::WithRewardedAds;
 };
 
 }  // namespace shell::test

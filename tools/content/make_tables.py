@@ -42,6 +42,13 @@ CHALLENGE_DAYS = 31
 # Shape ids of the beginner guide (vertical and horizontal three-line, square).
 GUIDE_SHAPES = [[5], [4], [6]]
 
+# The first adventure round deals these, so a new player's first round is
+# won in seven drops: two blocks of six and a domino fill rows 4-5 up to
+# column 6 (first cells at (0,4), (3,4), (6,4)); a square, a single and a
+# small corner fill rows 6-7 up to column 6 ((0,6), (2,6), (5,6)); the
+# line of four at (7,4) clears all four rows for 124 of the 120 points.
+FIRST_ROUND_SHAPES = [38, 38, 3, 6, 1, 14, 8, 1, 1]
+
 
 def layout_rows(rows):
     grid = boards.parse(rows)
@@ -96,7 +103,9 @@ def build_rounds():
                 check_board(label, rows, sparse=True, gems_allowed=False)
                 target = adv["score_targets"][score_i]
                 score_i += 1
-                rounds.append(round_row(rid, label, SCORE, rows, score=target, difficult=hard))
+                shapes = FIRST_ROUND_SHAPES if rid == 1 else ()
+                rounds.append(round_row(rid, label, SCORE, rows, score=target, difficult=hard,
+                                        shapes=shapes))
             else:
                 grid = check_board(label, rows)
                 counts = boards.gem_counts(grid)

@@ -65,8 +65,22 @@ constexpr std::array kFixed = {
     FixedName{"icon_spin", Kind::Icon, int(Icon::Spin)},
     FixedName{"icon_skins", Kind::Icon, int(Icon::Skins)},
     FixedName{"icon_pause", Kind::Icon, int(Icon::Pause)},
+    FixedName{"icon_tasks", Kind::Icon, int(Icon::Tasks)},
+    FixedName{"icon_challenge", Kind::Icon, int(Icon::Challenge)},
+    FixedName{"icon_classic", Kind::Icon, int(Icon::Classic)},
     FixedName{"shine", Kind::Shine, 0},
     FixedName{"bubble_arrow", Kind::BubbleArrow, 0},
+};
+
+// The frames of the effect clips: prefix, then the frame number from 1.
+struct FramedName {
+    std::string_view prefix;
+    Kind kind;
+    int frames;
+};
+constexpr std::array kFramed = {
+    FramedName{"sparkle", Kind::Sparkle, kSparkleFrames},
+    FramedName{"goalclip", Kind::GoalClip, kGoalClipFrames},
 };
 
 constexpr std::array<std::string_view, 4> kBadgeGrades = {"default", "gold", "silver", "bronze"};
@@ -178,21 +192,15 @@ std::optional<Picture> parseItem(std::string_view name) {
         }
         return std::nullopt;
     }
-    rest = name;
-    if (takePrefix(rest, "sparkle")) {
-        auto n = takeNumber(rest);
-        if (n && rest.empty() && inRange(*n, 1, kSparkleFrames)) {
-            return Picture{Kind::Sparkle, *n, 0};
+    for (const auto& f : kFramed) {
+        rest = name;
+        if (takePrefix(rest, f.prefix)) {
+            auto n = takeNumber(rest);
+            if (n && rest.empty() && inRange(*n, 1, f.frames)) {
+                return Picture{f.kind, *n, 0};
+            }
+            return std::nullopt;
         }
-        return std::nullopt;
-    }
-    rest = name;
-    if (takePrefix(rest, "goalclip")) {
-        auto n = takeNumber(rest);
-        if (n && rest.empty() && inRange(*n, 1, kGoalClipFrames)) {
-            return Picture{Kind::GoalClip, *n, 0};
-        }
-        return std::nullopt;
     }
     rest = name;
     if (takePrefix(rest, "medal")) {
@@ -279,11 +287,13 @@ std::string addressOf(const Picture& p) {
         case Kind::SkinPreview:
             return inRange(p.a, 1, kSkinCount) && p.b == 0 ? item("skinprev" + a) : std::string();
         case Kind::Sparkle:
-            return inRange(p.a, 1, kSparkleFrames) && p.b == 0 ? item("sparkle" + a)
-                                                               : std::string();
         case Kind::GoalClip:
-            return inRange(p.a, 1, kGoalClipFrames) && p.b == 0 ? item("goalclip" + a)
-                                                                : std::string();
+            for (const auto& f : kFramed) {
+                if (f.kind == p.kind && inRange(p.a, 1, f.frames) && p.b == 0) {
+                    return item(std::string(f.prefix) + a);
+                }
+            }
+            return {};
         default:
             return {};  // a fixed picture with numbers it does not take
     }

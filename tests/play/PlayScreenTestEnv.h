@@ -1,0 +1,181 @@
+#pragma once
+// A fixture for a play screen: play's fixture with its classes, a data
+// directory of its own with the preferences in a file there (so a test can
+// copy the directory at a save point, as a kill would leave it), the ads
+// stand-in started with its rewarded and interstitial controllers, scripted
+// analytics, and helpers that open the screen and drop tray pieces on the
+// board.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PlayUiTestEnv.h"
+#include "arch/EventBus.h"
+#include "board/PieceEvents.h"
+#include "data/PreferenceStorage.h"
+#include "data/TileDropGame.h"
+#include "data/progress/TaskEvents.h"
+#include "data/save/SavedRounds.h"
+#include "engine/Files.h"
+#include "engine/Prefs.h"
+#include "engine/TempDir.h"
+#include "sdk/Platform.h"
+#include "sdk/ScriptedAds.h"
+#include "sdk/ScriptedClients.h"
+#include "sdk/ScriptedConsent.h"
+#include "services/AdsConfig.h"
+#include "services/AnalyticsService.h"
+#include "services/InterstitialAdController.h"
+#include "services/MobileAdsController.h"
+#include "services/RemoteConfigManager.h"
+#include "services/RewardedAdController.h"
+
+namespace play::test {
+
+// Every task event sent while it lives, as (condition, value).
+struct TaskLog {
+    TaskLog() {
+        life.add(arch::bus().subscribe<data::ITaskEvent>([this](const data::ITaskEvent& e) {
+            events.push_back({e.CondCode(), e.Value});
+        }));
+    }
+    std::vector<std::pair<int, int>> events;
+    arch::Lifetime life;
+};
+
+// `Screen` is a test subclass of a play screen that opens up the fields
+// used here (Tray, BoardPanel, PreviewCells, score_, uiRoot) and has move(),
+// a touch move of the stage.
+template <typename Screen>
+class PlayScreenTest : public PlayUiTest {
+protected:
+    PlayScreenTest() = default;
+    explicit PlayScreenTest(bool render) : PlayUiTest(render) {}
+
+    void SetUp() override {
+        PlayUiTest::SetUp();
+        useDataDir(dir_.path() / "data");
+        sdk::installAds(&ads);
+        sdk::installConsent(&consent);
+        sdk::installAnalytics(&analytics);
+        sdk::installDefaultPrefs(&platformPrefs);
+        resetStatics();
+        services::AnalyticsService::InitAnalytics(nullptr);
+        analytics.completeCheck();
+        sdk::scripted::deliver();
+        auto& mobileAds = app->createObject("ads").addComponent<services::MobileAdsController>();
+        consent.canRequest = true;
+        consent.status = sdk::ConsentStatus::NotRequired;
+        mobileAds.StartAds(nullptr);
+        ads.completeInit(true);
+        consent.completeUpdate();
+        sdk::scripted::deliver();
+        rewarded = &app->createObject("rewarded").addComponent<services::RewardedAdController>();
+        interstitials =
+            &app->createObject("interstitial").addComponent<services::InterstitialAdController>();
+        step();
+        sdk::scripted::deliver();
+        analytics.events.clear();
+    }
+    void TearDown() override {
+        if (object_)
+            close();
+        sdk::scripted::deliver();
+        resetStatics();
+        sdk::installAds(nullptr);
+        sdk::installConsent(nullptr);
+        sdk::installAnalytics(nullptr);
+        sdk::installDefaultPrefs(nullptr);
+        PlayUiTest::TearDown();
+        engine::setDataDir({});
+    }
+    static void resetStatics() {
+        services::MobileAdsController::ResetState();
+        services::AnalyticsService::ResetState();
+        services::RemoteConfigManager::ResetState();
+        services::AdsConfigLoader::ResetCache();
+    }
+
+    // The game's data in `dir`: its saves and its preference file, read
+    // afresh as a new run of the game would.
+    void useDataDir(const std::filesystem::path& dir) {
+        data::TileDropGame::ResetForTests(&prefs);  // lets go of the old store first
+        engine::setDataDir(dir);
+        filePrefs_ = std::make_unique<engine::Prefs>(engine::dataDir() / "prefs.json");
+        data::TileDropGame::ResetForTests(filePrefs_.get());
+    }
+    // What a kill leaves: the data directory as it is on disk now.
+    std::filesystem::path copyDataDir(const std::string& name) const {
+        const auto to = dir_.path() / name;
+        std::filesystem::remove_all(to);
+        std::filesystem::copy(engine::dataDir(), to, std::filesystem::copy_options::recursive);
+        return to;
+    }
+
+    Screen& open() {
+        object_ = &app->createObject("screen");
+        screen_ = &object_->addComponent<Screen>();
+        step();
+        return *screen_;
+    }
+    void close() {
+        object_->destroy();
+        step();
+        object_ = nullptr;
+        screen_ = nullptr;
+    }
+    Screen& s() { return *screen_; }
+
+    // Replaces the tray by the scripted shapes, in slots 0, 1 and 2.
+    void dealScripted(std::vector<int> ids) {
+        const int n = static_cast<int>(ids.size());
+        s().Tray->SetScriptedShapes(std::move(ids));
+        s().Tray->DealShapes(false, s().score_, n);
+        wait(0.5);
+    }
+    // Drags tray piece `index` so its first cell lies on (x, y) and drops it.
+    void dropAt(int index, int x, int y) {
+        board::ShapePiece* piece = s().Tray->GetPiece(index);
+        ASSERT_NE(piece, nullptr);
+        arch::bus().send(board::DragStarEvent{piece});
+        placeOver(*piece, *s().BoardPanel, *s().uiRoot, x, y);
+        s().move();
+        ASSERT_TRUE(s().PreviewCells.has_value()) << "the piece fits there";
+        arch::bus().send(board::DragEndEvent{piece});
+    }
+
+    // A rewarded ad loaded and ready to show.
+    std::shared_ptr<sdk::ScriptedAd> loadAd() {
+        rewarded->LoadAllRewarded();
+        auto ad = ads.completeLoad();
+        sdk::scripted::deliver();
+        return ad;
+    }
+
+    int events(const std::string& name) const {
+        int n = 0;
+        for (const auto& e : analytics.events)
+            n += e.name == name;
+        return n;
+    }
+
+    enginetest::TempDir dir_;
+    sdk::ScriptedAdsSdk ads;
+    engine::Prefs platformPrefs;
+    sdk::ScriptedConsentSdk consent{platformPrefs};
+    sdk::ScriptedAnalyticsClient analytics;
+    services::RewardedAdController* rewarded = nullptr;
+    services::InterstitialAdController* interstitials = nullptr;
+    engine::GameObject* object_ = nullptr;
+    Screen* screen_ = nullptr;
+
+private:
+    std::unique_ptr<engine::Prefs> filePrefs_;
+};
+
+}  // namespace play::test
