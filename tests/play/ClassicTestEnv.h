@@ -1,9 +1,9 @@
 #pragma once
 // A fixture for the Classic screen: play's fixture with its classes, a data
 // directory of its own with the preferences in a file there (so a test can
-// copy the directory at a save point, as a kill would leave it), the ads
-// stand-in started with its rewarded and interstitial controllers, scripted
-// analytics, and helpers that drop tray pieces on the board.
+// copy the directory at a save point, as a kill would leave it), the
+// scripted ads and analytics started with the rewarded and interstitial
+// controllers, and helpers that drop tray pieces on the board.
 
 #include <filesystem>
 #include <memory>
@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayUiTestEnv.h"
+#include "shell/RewardedAdsTestEnv.h"
 #include "arch/EventBus.h"
 #include "board/PieceEvents.h"
 #include "data/PreferenceStorage.h"
@@ -97,22 +98,7 @@ protected:
     void SetUp() override {
         PlayUiTest::SetUp();
         useDataDir(dir_.path() / "data");
-        sdk::installAds(&ads);
-        sdk::installConsent(&consent);
-        sdk::installAnalytics(&analytics);
-        sdk::installDefaultPrefs(&platformPrefs);
-        resetStatics();
-        services::AnalyticsService::InitAnalytics(nullptr);
-        analytics.completeCheck();
-        sdk::scripted::deliver();
-        auto& mobileAds = app->createObject("ads").addComponent<services::MobileAdsController>();
-        consent.canRequest = true;
-        consent.status = sdk::ConsentStatus::NotRequired;
-        mobileAds.StartAds(nullptr);
-        ads.completeInit(true);
-        consent.completeUpdate();
-        sdk::scripted::deliver();
-        rewarded = &app->createObject("rewarded").addComponent<services::RewardedAdController>();
+        rewarded = &platform.start(*app);
         interstitials =
             &app->createObject("interstitial").addComponent<services::InterstitialAdController>();
         step();
@@ -123,19 +109,11 @@ protected:
         if (object_)
             close();
         sdk::scripted::deliver();
-        resetStatics();
-        sdk::installAds(nullptr);
-        sdk::installConsent(nullptr);
-        sdk::installAnalytics(nullptr);
-        sdk::installDefaultPrefs(nullptr);
-        PlayUiTest::TearDown();
-        engine::setDataDir({});
-    }
-    static void resetStatics() {
-        services::MobileAdsController::ResetState();
-        services::AnalyticsService::ResetState();
+        data::installAnalyticsSink(nullptr);
         services::RemoteConfigManager::ResetState();
-        services::AdsConfigLoader::ResetCache();
+        PlayUiTest::TearDown();
+        platform.stop();
+        engine::setDataDir({});
     }
 
     // The game's data in `dir`: its saves and its preference file, read
@@ -200,10 +178,9 @@ protected:
     bool saved() const { return data::SavedRounds::Exists(data::PlayMode::Classic); }
 
     enginetest::TempDir dir_;
-    sdk::ScriptedAdsSdk ads;
-    engine::Prefs platformPrefs;
-    sdk::ScriptedConsentSdk consent{platformPrefs};
-    sdk::ScriptedAnalyticsClient analytics;
+    shell::test::ScriptedAdsPlatform platform;
+    sdk::ScriptedAdsSdk& ads = platform.ads;
+    sdk::ScriptedAnalyticsClient& analytics = platform.analytics;
     services::RewardedAdController* rewarded = nullptr;
     services::InterstitialAdController* interstitials = nullptr;
     engine::GameObject* object_ = nullptr;
