@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "PlayUiTestEnv.h"
+#include "shell/RewardedAdsTestEnv.h"
 #include "engine/Dispatcher.h"
 #include "engine/SoundClips.h"
 #include "play/CountdownRing.h"
@@ -38,24 +39,8 @@ class ReviveTest : public PlayUiTest {
 protected:
     void SetUp() override {
         PlayUiTest::SetUp();
-        sdk::installAds(&ads);
-        sdk::installConsent(&consent);
-        sdk::installAnalytics(&analytics);
-        sdk::installDefaultPrefs(&platformPrefs);
-        resetStatics();
-        AnalyticsService::InitAnalytics(nullptr);
-        analytics.completeCheck();
-        sdk::scripted::deliver();
-
-        auto& mobileAds = app->createObject("ads").addComponent<services::MobileAdsController>();
-        consent.canRequest = true;
-        consent.status = sdk::ConsentStatus::NotRequired;
-        mobileAds.StartAds(nullptr);
-        ads.completeInit(true);
-        consent.completeUpdate();
-        sdk::scripted::deliver();
+        rewarded = &platform.start(*app);
         ASSERT_TRUE(services::MobileAdsController::IsAdsSdkStarted());
-        rewarded = &app->createObject("rewarded").addComponent<services::RewardedAdController>();
         step();
 
         window = ui::make<ReviveCountdownWindow>();
@@ -69,18 +54,10 @@ protected:
         window.reset();
         step();
         sdk::scripted::deliver();
-        resetStatics();
-        sdk::installAds(nullptr);
-        sdk::installConsent(nullptr);
-        sdk::installAnalytics(nullptr);
-        sdk::installDefaultPrefs(nullptr);
-        PlayUiTest::TearDown();
-    }
-    static void resetStatics() {
-        services::MobileAdsController::ResetState();
-        AnalyticsService::ResetState();
+        data::installAnalyticsSink(nullptr);
         services::RemoteConfigManager::ResetState();
-        services::AdsConfigLoader::ResetCache();
+        PlayUiTest::TearDown();
+        platform.stop();
     }
 
     // A rewarded ad loaded and ready to show.
@@ -114,10 +91,9 @@ protected:
         return n;
     }
 
-    sdk::ScriptedAdsSdk ads;
-    engine::Prefs platformPrefs;
-    sdk::ScriptedConsentSdk consent{platformPrefs};
-    sdk::ScriptedAnalyticsClient analytics;
+    shell::test::ScriptedAdsPlatform platform;
+    sdk::ScriptedAdsSdk& ads = platform.ads;
+    sdk::ScriptedAnalyticsClient& analytics = platform.analytics;
     services::RewardedAdController* rewarded = nullptr;
     std::shared_ptr<ReviveCountdownWindow> window;
     std::vector<bool> reports;
