@@ -2,6 +2,7 @@
 
 #include "board/view/BoardPackage.h"
 #include "board/view/BoardView.h"
+#include "meta/MetaClasses.h"
 #include "play/PlayClasses.h"
 #include "meta/MetaClasses.h"
 #include "shell/ClassRegistry.h"

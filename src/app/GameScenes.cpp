@@ -6,6 +6,7 @@
 #include "board/AudioManager.h"
 #include "data/progress/ActivityManager.h"
 #include "engine/App.h"
+#include "meta/JourneyViewController.h"
 #include "shell/PreloadViewController.h"
 #include "shell/SceneNames.h"
 
@@ -24,11 +25,13 @@ void registerGameScenes(engine::App& app) {
         a.createObject("ActivityManager").addComponent<data::ActivityManager>();
         createPlatformServices(a);
     });
+    app.registerScene(shell::scenes::kAdventureMap, [](engine::App& a) {
+        a.createObject("AdventureMap").addComponent<meta::JourneyViewController>();
+    });
     // Screens not built yet have an empty scene, so the start-up can still
     // leave for them; the screens that exist replace theirs.
-    for (const char* name : {shell::scenes::kHome, shell::scenes::kAdventureMap,
-                             shell::scenes::kAdventurePlay, shell::scenes::kClassicPlay,
-                             shell::scenes::kChallengePlay})
+    for (const char* name : {shell::scenes::kHome, shell::scenes::kAdventurePlay,
+                             shell::scenes::kClassicPlay, shell::scenes::kChallengePlay})
         app.registerScene(name, [](engine::App&) {});
     registerPlayScenes(app);
 }

@@ -2,20 +2,27 @@
 
 #include <string>
 
-#include "ui/Label.h"
+#include "ui/TextField.h"
 
 namespace meta {
 
 void BadgeButton::onConstruct() {
     ui::Button::onConstruct();
-    badgeLabel_ = find<ui::Label>(kBadgeName);
+    hasBadge_ = find(kBadgeName) != nullptr;
 }
 
 void BadgeButton::SetBadge(int count, bool visible) {
-    if (!badgeLabel_)
+    if (!hasBadge_)
         return;
-    badgeLabel_->setVisible(visible);
-    badgeLabel_->setTitle(std::to_string(count));
+    // Looked up again: the package may rebuild the badge between calls.
+    ui::Object* badge = find(kBadgeName);
+    if (!badge)
+        return;
+    badge->setVisible(visible);
+    if (auto* label = dynamic_cast<ui::Label*>(badge))
+        label->setTitle(std::to_string(count));
+    else if (auto* text = dynamic_cast<ui::TextField*>(badge))
+        text->setText(std::to_string(count));
 }
 
 }  // namespace meta

@@ -1,12 +1,11 @@
 #pragma once
-// BadgeButton: a tab button with a small numeric badge (the child "badge", a
-// label whose title shows the number). Pages drive the badge of their tab.
+// BadgeButton: a button with a small number badge, as the home screen's tab
+// buttons are: the tasks tab counts today's unclaimed tasks on it.
+//
+// The badge is the child named "badge" (a label or a text field); a button
+// built without one ignores SetBadge.
 
 #include "ui/Button.h"
-
-namespace ui {
-class Label;
-}
 
 namespace meta {
 
@@ -16,12 +15,11 @@ public:
 
     void onConstruct() override;
 
-    // Shows `count` on the badge and shows or hides it. A button built
-    // without a badge ignores it.
+    // Shows `count` in decimal on the badge and shows or hides it.
     void SetBadge(int count, bool visible);
 
 private:
-    ui::Label* badgeLabel_ = nullptr;  // none when the package has no badge
+    bool hasBadge_ = false;
 };
 
 }  // namespace meta

@@ -136,6 +136,15 @@ std::vector<NamedEffect> buildTable() {
     // --- Challenge calendar: the month trophy's sparkle ---
     t.push_back({kCalendarTrophy, risingGlow(kGold, {0.9f, 0.8f}, 7, 0.06f)});
 
+    // --- Adventure map: the album celebration ---
+    // Confetti bursting from the revealed picture and drifting down.
+    ParticleSettings celebration = sparkBurst(kGold, 160, 3.0f, 1.5f, 0.13f);
+    celebration.startColor = {255, 226, 120, 255};
+    celebration.endColor = {120, 220, 255, 0};
+    celebration.area = {1.2f, 1.2f};
+    celebration.gravity = {0, 1.6f};
+    t.push_back({kAlbumCelebration, celebration});
+
     return t;
 }
 

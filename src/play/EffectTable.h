@@ -61,6 +61,10 @@ inline constexpr std::string_view kBadgeBreak2 = "badge/break2";
 // The Challenge calendar: sparks rising around the month's trophy.
 inline constexpr std::string_view kCalendarTrophy = "calendar/trophy";
 
+// The Adventure map's burst of confetti when a finished adventure's picture
+// is revealed, before it flies into the album.
+inline constexpr std::string_view kAlbumCelebration = "map/album_celebration";
+
 }  // namespace effects
 
 struct NamedEffect {

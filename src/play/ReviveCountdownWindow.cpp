@@ -1,16 +1,11 @@
 #include "play/ReviveCountdownWindow.h"
 
-#include <memory>
-
 #include "board/AudioManager.h"
 #include "engine/Log.h"
 #include "play/CountdownRing.h"
 #include "play/internal/Messages.h"
 #include "play/internal/WindowContent.h"
-#include "services/AdPlacements.h"
-#include "services/AnalyticsService.h"
-#include "services/RewardedAdController.h"
-#include "shell/UIHelper.h"
+#include "shell/RewardedOffer.h"
 #include "ui/Button.h"
 #include "ui/TimerService.h"
 
@@ -22,7 +17,6 @@ constexpr const char* kTag = "revive";
 constexpr const char* kCountdownKey = "countdown";
 constexpr float kBreathScale = 1.05f;
 constexpr float kBreathSec = 0.6f;
-constexpr float kToastSec = 1.0f;
 
 void playTick() {
     if (auto* audio = board::AudioManager::Instance())
@@ -99,24 +93,12 @@ void ReviveCountdownWindow::pressRevive() {
     // must not start another ad or change the outcome.
     if (isClosing() || tick_ == kAdShowing)
         return;
-    services::AnalyticsService::LogRewardedRequested();
-    auto* rewarded = services::RewardedAdController::Instance();
-    if (rewarded && rewarded->IsRewardedReady(services::placements::kRewarded)) {
+    // The ad answers later, through the dispatcher: the countdown stops now.
+    if (shell::RewardedOffer::Offer(*this, [this](bool rewardedNow) { onAdResult(rewardedNow); })) {
         tick_ = kAdShowing;
         revived_ = false;
         stopCountdown();
-        std::weak_ptr<ui::Object> weak = weak_from_this();
-        rewarded->ShowRewarded(services::placements::kRewarded, [weak](bool rewardedNow) {
-            auto self = std::static_pointer_cast<ReviveCountdownWindow>(weak.lock());
-            if (self && !self->isDisposed())
-                self->onAdResult(rewardedNow);
-        });
-        return;
     }
-    services::AnalyticsService::LogRewardedNotReady();
-    if (rewarded)
-        rewarded->LoadRewarded(services::placements::kRewarded);
-    shell::UIHelper::ShowTranslatedToast("toast.ad_not_ready", kToastSec);
 }
 
 void ReviveCountdownWindow::pressDecline() {

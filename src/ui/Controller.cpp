@@ -1,5 +1,7 @@
 #include "ui/Controller.h"
 
+#include <algorithm>
+
 namespace ui {
 
 int Controller::addPage(std::string pageName) {
@@ -7,6 +9,25 @@ int Controller::addPage(std::string pageName) {
     if (selected_ < 0)
         selected_ = 0;
     return pageCount() - 1;
+}
+
+void Controller::removePagesFrom(int index) {
+    index = std::max(index, 0);
+    if (index >= pageCount())
+        return;
+    pages_.resize(static_cast<std::size_t>(index));
+    if (previous_ >= index)
+        previous_ = -1;
+    if (selected_ < index)
+        return;
+    if (pages_.empty()) {
+        previous_ = selected_ = -1;
+        return;
+    }
+    previous_ = selected_;
+    selected_ = index - 1;
+    applyGears();
+    changed_.emit(*this);
 }
 
 const std::string& Controller::pageName(int index) const {

@@ -28,6 +28,10 @@ public:
     // Adds a page at the end and returns its index. The first page added
     // becomes the selected one.
     int addPage(std::string pageName);
+    // Removes the pages from `index` on (none when it is past the end). When
+    // the selected page goes, the last page left is selected, as by
+    // setSelectedIndex; with no page left nothing is selected.
+    void removePagesFrom(int index);
     const std::string& pageName(int index) const;
     int pageIndex(std::string_view pageName) const;  // -1 when absent
 

@@ -389,9 +389,13 @@ private:
                 m->play(get(c, "times", 0));
         } else if (auto* list = dynamic_cast<List*>(o.get())) {
             list->setDefaultItem(get<std::string>(c, "item", ""));
-            list->setLayout(get<std::string>(c, "layout", "column") == "row" ? ListLayout::Row
-                                                                             : ListLayout::Column);
+            const std::string layout = get<std::string>(c, "layout", "column");
+            list->setLayout(layout == "row"     ? ListLayout::Row
+                            : layout == "pages" ? ListLayout::Pages
+                                                : ListLayout::Column);
             list->setGap(get(c, "gap", 0.0f));
+            list->setAlign(get<std::string>(c, "align", "start") == "center" ? ListAlign::Center
+                                                                             : ListAlign::Start);
             list->setSelectionMode(get<std::string>(c, "selection", "single") == "none"
                                        ? ListSelection::None
                                        : ListSelection::Single);
@@ -427,6 +431,9 @@ private:
         t.setAlign(align == "center"  ? engine::TextAlign::Center
                    : align == "right" ? engine::TextAlign::Right
                                       : engine::TextAlign::Left);
+        t.setReadingAlign(align == "start" ? ReadingAlign::Start
+                          : align == "end" ? ReadingAlign::End
+                                           : ReadingAlign::Fixed);
         const std::string valign = get<std::string>(c, "valign", "top");
         t.setVerticalAlign(valign == "middle"   ? VAlign::Middle
                            : valign == "bottom" ? VAlign::Bottom

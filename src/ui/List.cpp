@@ -37,6 +37,11 @@ void List::setGap(float g) {
     refreshLayout();
 }
 
+void List::setAlign(ListAlign a) {
+    align_ = a;
+    refreshLayout();
+}
+
 Object* List::addItemFromPool(std::string_view url) {
     std::string key(url.empty() ? std::string_view(defaultItem_) : url);
     std::shared_ptr<Object> item;
@@ -110,7 +115,40 @@ float List::viewSize() const {
     return layout_ == ListLayout::Column ? height() : width();
 }
 
+int List::itemsPerLine() const {
+    if (numItems() == 0)
+        return 1;
+    const float cell = itemAt(0)->width() + gap_;
+    return cell > 0 ? std::max(1, static_cast<int>((width() + gap_) / cell)) : 1;
+}
+
+int List::itemsPerPage() const {
+    if (numItems() == 0)
+        return 1;
+    const float cell = itemAt(0)->height() + gap_;
+    const int lines = cell > 0 ? std::max(1, static_cast<int>((height() + gap_) / cell)) : 1;
+    return lines * itemsPerLine();
+}
+
+float List::startOf(int index) const {
+    if (layout_ == ListLayout::Pages)
+        return static_cast<float>(index / itemsPerPage()) * width();
+    float start = 0;
+    for (int i = 0; i < index; ++i) {
+        const Object* o = itemAt(i);
+        start += (layout_ == ListLayout::Column ? o->height() : o->width()) + gap_;
+    }
+    return start;
+}
+
 float List::contentSize() const {
+    if (layout_ == ListLayout::Pages) {
+        const int perPage = itemsPerPage();
+        int pages = (numItems() + perPage - 1) / perPage;
+        if (pageController_)
+            pages = std::max(pages, pageController_->pageCount());
+        return static_cast<float>(pages) * width();
+    }
     float total = 0;
     for (int i = 0; i < numItems(); ++i) {
         const Object* o = itemAt(i);
@@ -125,7 +163,24 @@ float List::maxScroll() const {
 
 void List::refreshLayout() {
     scroll_ = std::clamp(scroll_, 0.0f, maxScroll());
+    if (layout_ == ListLayout::Pages) {
+        const int perLine = itemsPerLine(), perPage = itemsPerPage();
+        const engine::Vec2 cell = numItems() ? itemAt(0)->size() : engine::Vec2{};
+        for (int i = 0; i < numItems(); ++i) {
+            Object* o = itemAt(i);
+            const int inPage = i % perPage;
+            const float px = static_cast<float>(i / perPage) * width() - scroll_;
+            const engine::Vec2 anchor =
+                o->isPivotAsAnchor() ? engine::Vec2{o->pivot().x * o->width(), o->pivot().y * o->height()}
+                                     : engine::Vec2{};
+            o->setPosition(px + static_cast<float>(inPage % perLine) * (cell.x + gap_) + anchor.x,
+                           static_cast<float>(inPage / perLine) * (cell.y + gap_) + anchor.y);
+        }
+        return;
+    }
     float at = -scroll_;
+    if (align_ == ListAlign::Center)
+        at += std::max(0.0f, (viewSize() - contentSize()) * 0.5f);
     for (int i = 0; i < numItems(); ++i) {
         Object* o = itemAt(i);
         if (layout_ == ListLayout::Column) {
@@ -164,13 +219,11 @@ void List::scrollSteps(int steps) {
 void List::scrollToView(int index, bool animated) {
     if (index < 0 || index >= numItems())
         return;
-    float start = 0;
-    for (int i = 0; i < index; ++i) {
-        const Object* o = itemAt(i);
-        start += (layout_ == ListLayout::Column ? o->height() : o->width()) + gap_;
-    }
+    const float start = startOf(index);
     const Object* o = itemAt(index);
-    float end = start + (layout_ == ListLayout::Column ? o->height() : o->width());
+    const float end = start + (layout_ == ListLayout::Column ? o->height()
+                               : layout_ == ListLayout::Row  ? o->width()
+                                                             : width());
     float pos = scroll_;
     if (start < pos) {
         pos = start;

@@ -2,14 +2,21 @@
 // List: a column or row of items that scrolls, with an item pool, single
 // selection and an item-click event. Not virtual: every item is an object.
 //
-// Items are the list's children, laid out one after another with a gap.
+// Items are the list's children, laid out one after another with a gap: in a
+// column, in a row, or in pages: as many items to a line as fit the width and
+// as many lines as fit the height (the first item's size is every item's
+// cell), the pages side by side from left to right.
 // Dragging along the list scrolls it (and cancels the click); a flick goes
 // on with the UI's deceleration. In page mode a list bound to a controller
 // snaps to whole pages (one view each) and keeps the controller's page and
-// its own in step.
+// its own in step; it reaches as far as the controller has pages, so a page
+// of the controller without items shows empty.
 //
 // A click on (anything in) an item selects it (single selection) and
 // emits the item click, unless a listener below stopped the propagation.
+//
+// Items that do not fill the view start at its beginning, or, aligned to
+// the centre, sit in its middle (a row of a few goals under a title).
 
 #include <functional>
 #include <map>
@@ -22,8 +29,9 @@
 
 namespace ui {
 
-enum class ListLayout { Column = 0, Row = 1 };
+enum class ListLayout { Column = 0, Row = 1, Pages = 2 };
 enum class ListSelection { None = 0, Single = 1 };
+enum class ListAlign { Start = 0, Center = 1 };
 
 class List : public Component {
 public:
@@ -35,6 +43,8 @@ public:
     void setLayout(ListLayout l);
     float gap() const { return gap_; }
     void setGap(float g);
+    ListAlign align() const { return align_; }
+    void setAlign(ListAlign a);
     ListSelection selectionMode() const { return selection_; }
     void setSelectionMode(ListSelection s) { selection_ = s; }
 
@@ -83,6 +93,11 @@ private:
     float viewSize() const;
     float contentSize() const;
     float axis(engine::Vec2 p) const { return layout_ == ListLayout::Column ? p.y : p.x; }
+    // Pages layout: items to a line and to a page (each at least 1).
+    int itemsPerLine() const;
+    int itemsPerPage() const;
+    // Where item `index` starts along the scroll axis, scroll 0.
+    float startOf(int index) const;
     void startInertia();
     void settlePage();
     void onPress(InputEvent& e);
@@ -93,6 +108,7 @@ private:
     ListLayout layout_ = ListLayout::Column;
     ListSelection selection_ = ListSelection::Single;
     float gap_ = 0;
+    ListAlign align_ = ListAlign::Start;
     int selected_ = -1;
     float scroll_ = 0;
     // Touch tracking.

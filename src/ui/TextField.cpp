@@ -41,6 +41,7 @@ void TextField::setAutoSize(bool a) {
 void TextField::copyLook(const TextField& other) {
     style_ = other.style_;
     valign_ = other.valign_;
+    readingAlign_ = other.readingAlign_;
     singleLine_ = other.singleLine_;
     fitSize();
 }
@@ -50,6 +51,10 @@ engine::TextStyle TextField::effectiveStyle() const {
     if (s.font.empty())
         s.font = settings().defaultFont;
     s.rtl = settings().rightToLeft;
+    if (readingAlign_ != ReadingAlign::Fixed) {
+        const bool left = (readingAlign_ == ReadingAlign::Start) != s.rtl;
+        s.align = left ? engine::TextAlign::Left : engine::TextAlign::Right;
+    }
     s.wrapWidth = singleLine_ || autoSize_ ? 0 : width();
     return s;
 }

@@ -17,6 +17,10 @@
 namespace ui {
 
 enum class VAlign { Top = 0, Middle = 1, Bottom = 2 };
+// Alignment that follows the reading order of the UI: Start is left in a
+// left-to-right UI and right in a right-to-left one (Settings::rightToLeft),
+// End the other way round. Fixed keeps the text's own alignment.
+enum class ReadingAlign { Fixed = 0, Start = 1, End = 2 };
 
 class TextField : public Object {
 public:
@@ -34,6 +38,8 @@ public:
     float outlineWidth() const { return style_.outlineWidth; }
     engine::TextAlign align() const { return style_.align; }
     void setAlign(engine::TextAlign a) { style_.align = a; }
+    ReadingAlign readingAlign() const { return readingAlign_; }
+    void setReadingAlign(ReadingAlign a) { readingAlign_ = a; }
     VAlign verticalAlign() const { return valign_; }
     void setVerticalAlign(VAlign v) { valign_ = v; }
     bool isSingleLine() const { return singleLine_; }
@@ -50,7 +56,8 @@ public:
     // Takes font, size, colour, outline, alignment and line settings of
     // `other` (not its text or geometry).
     void copyLook(const TextField& other);
-    // The style used to draw (default font and direction filled in).
+    // The style used to draw (default font, direction and a reading-order
+    // alignment filled in).
     engine::TextStyle effectiveStyle() const;
     // Size of the laid-out text in design units ((0, 0) without fonts).
     engine::Vec2 textSize() const;
@@ -68,6 +75,7 @@ private:
     std::string text_;
     engine::TextStyle style_;
     VAlign valign_ = VAlign::Top;
+    ReadingAlign readingAlign_ = ReadingAlign::Fixed;
     bool singleLine_ = true;
     bool autoSize_ = false;
     bool shrink_ = false;

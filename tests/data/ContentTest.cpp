@@ -422,7 +422,20 @@ TEST_F(ContentTest, WeeklyPrizesHaveSixRisingStagesOfKnownItems) {
             EXPECT_GT(d->point, lastPoint) << "stage " << stage;
             lastPoint = d->point;
         }
+        // The tasks page's bar ends at this; a higher stage could never show reached.
+        EXPECT_EQ(lastPoint, WeeklyPrizeTable::kWeekTopPoints);
     }
+}
+
+TEST_F(ContentTest, AWeekOfTasksReachesAboutTheLastWeeklyStage) {
+    // A day draws three tasks at random: a week of average tasks, all done.
+    const auto& tasks = DailyTaskTable::Instance().All();
+    double sum = 0;
+    for (const auto& t : tasks)
+        sum += t.point;
+    const double week = 7 * 3 * sum / static_cast<double>(tasks.size());
+    EXPECT_GE(week, 0.95 * WeeklyPrizeTable::kWeekTopPoints);
+    EXPECT_LE(week, 1.15 * WeeklyPrizeTable::kWeekTopPoints);
 }
 
 TEST_F(ContentTest, DailyTasksCoverTheTenConditions) {

@@ -90,15 +90,13 @@ struct TaskLog {
     arch::Lifetime life;
 };
 
-class ClassicTest : public PlayUiTest {
+class ClassicTest : public shell::test::WithRewardedAds<PlayUiTest> {
 protected:
-    ClassicTest() = default;
-    explicit ClassicTest(bool render) : PlayUiTest(render) {}
+    using WithRewardedAds::WithRewardedAds;
 
     void SetUp() override {
-        PlayUiTest::SetUp();
+        WithRewardedAds::SetUp();
         useDataDir(dir_.path() / "data");
-        rewarded = &platform.start(*app);
         interstitials =
             &app->createObject("interstitial").addComponent<services::InterstitialAdController>();
         step();
@@ -108,11 +106,8 @@ protected:
     void TearDown() override {
         if (object_)
             close();
-        sdk::scripted::deliver();
-        data::installAnalyticsSink(nullptr);
         services::RemoteConfigManager::ResetState();
-        PlayUiTest::TearDown();
-        platform.stop();
+        WithRewardedAds::TearDown();
         engine::setDataDir({});
     }
 
@@ -178,10 +173,6 @@ protected:
     bool saved() const { return data::SavedRounds::Exists(data::PlayMode::Classic); }
 
     enginetest::TempDir dir_;
-    shell::test::ScriptedAdsPlatform platform;
-    sdk::ScriptedAdsSdk& ads = platform.ads;
-    sdk::ScriptedAnalyticsClient& analytics = platform.analytics;
-    services::RewardedAdController* rewarded = nullptr;
     services::InterstitialAdController* interstitials = nullptr;
     engine::GameObject* object_ = nullptr;
     TestClassic* screen_ = nullptr;

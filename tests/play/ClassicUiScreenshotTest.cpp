@@ -15,6 +15,7 @@
 #include "play/NewBestScoreWindow.h"
 #include "play/ReviveCountdownWindow.h"
 #include "data/Language.h"
+#include "support/TextsFit.h"
 #include "ui/Graph.h"
 #include "ui/TextField.h"
 #include "ui/Image.h"
@@ -118,22 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, ClassicUiScreenshotTest,
 namespace play::test {
 namespace {
 
-// Every visible text of `o` fits its field: single lines their width, wrapped
-// texts their height.
-void expectTextsFit(const ui::Object& o) {
-    if (!o.isVisible())
-        return;
-    if (auto* t = dynamic_cast<const ui::TextField*>(&o); t && !t->isAutoSize()) {
-        const engine::Vec2 size = t->textSize();
-        if (t->isSingleLine())
-            EXPECT_LE(size.x, t->width() + 0.5f) << "'" << t->text() << "' in " << t->name();
-        else
-            EXPECT_LE(size.y, t->height() + 0.5f) << "'" << t->text() << "' in " << t->name();
-    }
-    if (auto* c = dynamic_cast<const ui::Component*>(&o))
-        for (const auto& child : c->children())
-            expectTextsFit(*child);
-}
+using support::expectTextsFit;
 
 using ClassicUiTextsTest = PlayUiTest;
 

@@ -15,15 +15,8 @@
 #include "engine/Dispatcher.h"
 #include "engine/SoundClips.h"
 #include "play/CountdownRing.h"
-#include "sdk/Platform.h"
-#include "sdk/ScriptedAds.h"
-#include "sdk/ScriptedClients.h"
-#include "sdk/ScriptedConsent.h"
 #include "services/AdPlacements.h"
-#include "services/AdsConfig.h"
 #include "services/AnalyticsService.h"
-#include "services/MobileAdsController.h"
-#include "services/RemoteConfigManager.h"
 #include "services/RewardedAdController.h"
 #include "shell/UIHelper.h"
 #include "ui/Button.h"
@@ -35,38 +28,19 @@ namespace {
 
 using services::AnalyticsService;
 
-class ReviveTest : public PlayUiTest {
+class ReviveTest : public shell::test::WithRewardedAds<PlayUiTest> {
 protected:
     void SetUp() override {
-        PlayUiTest::SetUp();
-        rewarded = &platform.start(*app);
-        ASSERT_TRUE(services::MobileAdsController::IsAdsSdkStarted());
-        step();
-
+        WithRewardedAds::SetUp();
         window = ui::make<ReviveCountdownWindow>();
         window->onClosed.set(life, [this](bool revived) { reports.push_back(revived); });
-        analytics.events.clear();
         audio.clearPlays();
     }
     void TearDown() override {
         if (window)
             window->dispose();
         window.reset();
-        step();
-        sdk::scripted::deliver();
-        data::installAnalyticsSink(nullptr);
-        services::RemoteConfigManager::ResetState();
-        PlayUiTest::TearDown();
-        platform.stop();
-    }
-
-    // A rewarded ad loaded and ready to show.
-    std::shared_ptr<sdk::ScriptedAd> loadAd() {
-        rewarded->LoadAllRewarded();
-        auto ad = ads.completeLoad();
-        sdk::scripted::deliver();
-        EXPECT_TRUE(rewarded->IsRewardedReady(services::placements::kRewarded));
-        return ad;
+        WithRewardedAds::TearDown();
     }
 
     ui::Button& reviveButton() {
@@ -78,12 +52,6 @@ protected:
     CountdownRing& ring() {
         return *window->contentPane()->find<CountdownRing>(ReviveCountdownWindow::kRing);
     }
-    int eventCount(const std::string& name) const {
-        int n = 0;
-        for (const auto& e : analytics.events)
-            n += e.name == name;
-        return n;
-    }
     int ticksPlayed() const {
         int n = 0;
         for (const auto& p : audio.plays())
@@ -91,10 +59,6 @@ protected:
         return n;
     }
 
-    shell::test::ScriptedAdsPlatform platform;
-    sdk::ScriptedAdsSdk& ads = platform.ads;
-    sdk::ScriptedAnalyticsClient& analytics = platform.analytics;
-    services::RewardedAdController* rewarded = nullptr;
     std::shared_ptr<ReviveCountdownWindow> window;
     std::vector<bool> reports;
     arch::Lifetime life;
@@ -156,7 +120,7 @@ TEST_F(ReviveTest, WithoutAnAdRevivingShowsTheToastAndAsksForOne) {
 }
 
 TEST_F(ReviveTest, AWindowDisposedWhileTheAdShowsHearsNothingOfIt) {
-    auto ad = loadAd();
+    auto ad = loadRewardedAd();
     window->showOffer(false);
     wait(1.0);
     tap(reviveButton());
@@ -210,7 +174,7 @@ TEST_F(ReviveTest, EveryWayTheOfferEndsIsReportedOnce) {
         SCOPED_TRACE(c.name);
         reports.clear();
         analytics.events.clear();
-        std::shared_ptr<sdk::ScriptedAd> ad = c.adLoaded ? loadAd() : nullptr;
+        std::shared_ptr<sdk::ScriptedAd> ad = c.adLoaded ? loadRewardedAd() : nullptr;
         const int showsBefore = ad ? ad->shows : 0;
         window->showOffer(false);
         double now = 0;
@@ -241,8 +205,8 @@ TEST_F(ReviveTest, EveryWayTheOfferEndsIsReportedOnce) {
         EXPECT_EQ(reports, c.reports);
         EXPECT_FALSE(window->isShowing());
         EXPECT_EQ(ad ? ad->shows - showsBefore : 0, c.adShows);
-        EXPECT_EQ(eventCount(AnalyticsService::kEventRewardedRequested), c.requestedEvents);
-        EXPECT_EQ(eventCount(AnalyticsService::kEventRewardedNotReady), c.notReadyEvents);
+        EXPECT_EQ(analyticsCount(AnalyticsService::kEventRewardedRequested), c.requestedEvents);
+        EXPECT_EQ(analyticsCount(AnalyticsService::kEventRewardedNotReady), c.notReadyEvents);
         EXPECT_EQ(ring().value(), c.lastRing) << "no tick after the ad or the decline";
         // Whatever ad events still come, nothing more is reported.
         if (ad) {

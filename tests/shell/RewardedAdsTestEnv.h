@@ -1,8 +1,10 @@
 #pragma once
-// ShellTest with the platform services a reward button reaches (analytics
+// A UI fixture with the platform services a reward button reaches: analytics
 // and the ads SDK answered by scripted clients, the ads started with
-// consent, the rewarded-ad controller) and the audio manager running. Every
-// service state is put back afterwards.
+// consent, the rewarded-ad controller and the audio manager running. Every
+// service state is put back afterwards. WithRewardedAds adds them to any
+// fixture built on ShellTest (play's and meta's too); RewardedAdsTest is the
+// shell's own.
 
 #include <gtest/gtest.h>
 
@@ -24,69 +26,54 @@
 
 namespace shell::test {
 
-// The platform services a reward button reaches, answered by scripted
-// clients: start() installs them on an app, starts analytics and the ads
-// with consent as the start-up does, and adds the rewarded-ad controller;
-// stop() puts every service state back.
-struct ScriptedAdsPlatform {
-    engine::Prefs platformPrefs;  // before the consent client that keeps it
-    sdk::ScriptedAdsSdk ads;
-    sdk::ScriptedConsentSdk consent{platformPrefs};
-    sdk::ScriptedAnalyticsClient analytics;
+template <typename Base>
+class WithRewardedAds : public Base {
+protected:
+    using Base::Base;
 
-    services::RewardedAdController& start(engine::App& app) {
+    void SetUp() override {
+        Base::SetUp();
         sdk::installAds(&ads);
         sdk::installConsent(&consent);
         sdk::installAnalytics(&analytics);
         sdk::installDefaultPrefs(&platformPrefs);
-        reset();
+        resetServices();
+        if (!board::AudioManager::Instance())
+            this->app->createObject("audio").template addComponent<board::AudioManager>();
         services::AnalyticsService::InitAnalytics(nullptr);
         analytics.completeCheck();
-        sdk::scripted::deliver();
+        deliver();
         services::AnalyticsService::InstallDataSink();
-        auto& mobileAds = app.createObject("ads").addComponent<services::MobileAdsController>();
+        auto& mobileAds =
+            this->app->createObject("ads").template addComponent<services::MobileAdsController>();
         consent.canRequest = true;
         consent.status = sdk::ConsentStatus::NotRequired;
         mobileAds.StartAds(nullptr);
         ads.completeInit(true);
         consent.completeUpdate();
-        sdk::scripted::deliver();
-        return app.createObject("rewarded").addComponent<services::RewardedAdController>();
-    }
-    // After the app is gone.
-    void stop() {
-        sdk::scripted::deliver();
-        reset();
-        sdk::installAds(nullptr);
-        sdk::installConsent(nullptr);
-        sdk::installAnalytics(nullptr);
-        sdk::installDefaultPrefs(nullptr);
-    }
-    static void reset() {
-        services::MobileAdsController::ResetState();
-        services::AnalyticsService::ResetState();
-        services::AdsConfigLoader::ResetCache();
-    }
-};
-
-class RewardedAdsTest : public ShellTest {
-protected:
-    RewardedAdsTest() = default;
-    explicit RewardedAdsTest(bool render) : ShellTest(render) {}
-
-    void SetUp() override {
-        ShellTest::SetUp();
-        app->createObject("audio").addComponent<board::AudioManager>();
-        rewarded = &platform.start(*app);
-        step();
+        deliver();
+        rewarded = &this->app->createObject("rewarded")
+                        .template addComponent<services::RewardedAdController>();
+        this->step();
         analytics.events.clear();
     }
 
     void TearDown() override {
         deliver();
         data::installAnalyticsSink(nullptr);
-        ShellTest::TearDown();
-        platform.stop();
+        Base::TearDown();
+        deliver();
+        resetServices();
+        sdk::installAds(nullptr);
+        sdk::installConsent(nullptr);
+        sdk::installAnalytics(nullptr);
+        sdk::installDefaultPrefs(nullptr);
+    }
+
+    static void resetServices() {
+        services::MobileAdsController::ResetState();
+        services::AnalyticsService::ResetState();
+        services::AdsConfigLoader::ResetCache();
     }
 
     // Hands every queued platform answer to the game.
@@ -131,18 +118,24 @@ protected:
         deliver();
     }
 
-    bool analyticsSent(const std::string& name) const {
+    bool analyticsSent(const std::string& name) const { return analyticsCount(name) > 0; }
+    int analyticsCount(const std::string& name) const {
+        int n = 0;
         for (const auto& e : analytics.events)
-            if (e.name == name)
-                return true;
-        return false;
+            n += e.name == name ? 1 : 0;
+        return n;
     }
 
-    ScriptedAdsPlatform platform;
-    sdk::ScriptedAdsSdk& ads = platform.ads;
-    sdk::ScriptedConsentSdk& consent = platform.consent;
-    sdk::ScriptedAnalyticsClient& analytics = platform.analytics;
+    engine::Prefs platformPrefs;  // before the consent client that keeps it
+    sdk::ScriptedAdsSdk ads;
+    sdk::ScriptedConsentSdk consent{platformPrefs};
+    sdk::ScriptedAnalyticsClient analytics;
     services::RewardedAdController* rewarded = nullptr;
+};
+
+class RewardedAdsTest : public WithRewardedAds<ShellTest> {
+protected:
+    using WithRewardedAds::WithRewardedAds;
 };
 
 }  // namespace shell::test

@@ -22,6 +22,7 @@
 #include "shell/FeedbackWindow.h"
 #include "shell/LanguageWindow.h"
 #include "shell/PauseMenuWindow.h"
+#include "support/TextsFit.h"
 #include "shell/RatePromptWindow.h"
 #include "shell/RewardPreviewPopup.h"
 #include "shell/SettingsWindow.h"
@@ -32,7 +33,6 @@
 #include "ui/Label.h"
 #include "ui/Root.h"
 #include "ui/Settings.h"
-#include "ui/TextField.h"
 #include "ui/Window.h"
 #include "ui/art/PictureAddress.h"
 
@@ -86,7 +86,7 @@ protected:
         auto window = shown.open(ui);
         ASSERT_TRUE(window);
         ui.wait(0.5f);
-        expectTextsFit(*window);
+        support::expectTextsFit(*window);
         if (screenshot) {
             const auto file = std::filesystem::path(TILEDROP_BINARY_DIR) /
                               ("shell-" + std::string(shown.name) + "-" + language + ".png");
@@ -94,24 +94,6 @@ protected:
         }
         window->dispose();
         ui.step();
-    }
-
-    // Every shown text fits its field.
-    void expectTextsFit(const ui::Object& o) {
-        if (!o.isVisible())
-            return;
-        if (auto* t = dynamic_cast<const ui::TextField*>(&o)) {
-            if (!t->isAutoSize()) {
-                // A single line must not run past the field's ends, wrapped
-                // lines not past its bottom.
-                const float used = t->isSingleLine() ? t->textSize().x : t->textSize().y;
-                const float room = t->isSingleLine() ? t->width() : t->height();
-                EXPECT_LE(used, room + 0.5f) << "'" << t->text() << "' in " << t->name();
-            }
-        }
-        if (auto* c = dynamic_cast<const ui::Component*>(&o))
-            for (const auto& child : c->children())
-                expectTextsFit(*child);
     }
 
     template <typename W>

@@ -8,6 +8,7 @@
 #include "ui/Graph.h"
 #include "ui/List.h"
 #include "ui/Package.h"
+#include "ui/Settings.h"
 #include "ui/TextField.h"
 #include "ui/Transition.h"
 
@@ -417,6 +418,27 @@ TEST_F(PackageTest, ListItemsComeFromThePoolAndClicksSelect) {
     EXPECT_EQ(list->selectedIndex(), -1);
 }
 
+TEST_F(PackageTest, CentredListKeepsAShortRowInTheMiddleAndScrollsALongOne) {
+    ui::addComponentSource("ui://Test/Cell", R"({"width": 100, "height": 80})");
+    ui::addComponentSource("ui://Test/Strip", R"({"width": 720, "height": 200, "children": [
+        {"name": "row", "kind": "list", "layout": "row", "align": "center", "width": 500,
+         "height": 80, "item": "ui://Test/Cell", "gap": 20, "items": 2}]})");
+    auto strip = ui::create("Test", "Strip");
+    ASSERT_TRUE(strip) << ui::lastBuildError();
+    auto* row = strip->find<ui::List>("row");
+    EXPECT_EQ(row->align(), ui::ListAlign::Center);
+    // Two cells and a gap take 220 of 500: 140 on each side.
+    EXPECT_FLOAT_EQ(row->itemAt(0)->x(), 140);
+    EXPECT_FLOAT_EQ(row->itemAt(1)->x(), 260);
+    row->removeChildToPool(row->itemAt(1));
+    EXPECT_FLOAT_EQ(row->itemAt(0)->x(), 200);
+    // A row longer than the list starts at its edge and scrolls as any.
+    for (int i = 0; i < 5; ++i)
+        row->addItemFromPool();
+    EXPECT_FLOAT_EQ(row->itemAt(0)->x(), 0);
+    EXPECT_FLOAT_EQ(row->maxScroll(), 6 * 100 + 5 * 20 - 500);
+}
+
 TEST_F(PackageTest, PageModeListFollowsItsControllerBothWays) {
     ui::addComponentSource("ui://Test/Page", R"({"width": 720, "height": 400})");
     ui::addComponentSource("ui://Test/Pages", R"({"width": 720, "height": 400,
@@ -441,6 +463,79 @@ TEST_F(PackageTest, PageModeListFollowsItsControllerBothWays) {
     ui.wait(0.5f);
     EXPECT_EQ(page->selectedIndex(), 1);
     EXPECT_FLOAT_EQ(list->scrollPos(), 720);
+}
+
+TEST_F(PackageTest, PagesListFillsGridPagesAndReachesEveryControllerPage) {
+    ui::addComponentSource("ui://Test/Cell", R"({"width": 100, "height": 80})");
+    ui::addComponentSource("ui://Test/Album", R"({"width": 720, "height": 400,
+        "controllers": [{"name": "page", "pages": ["1"]}],
+        "children": [{"name": "list", "kind": "list", "layout": "pages", "width": 340,
+                      "height": 180, "gap": 20, "item": "ui://Test/Cell", "items": 7,
+                      "pageController": "page"}]})");
+    auto album = ui::create("Test", "Album");
+    ASSERT_TRUE(album) << ui::lastBuildError();
+    ui.root().addChild(album);
+    auto* list = album->find<ui::List>("list");
+    auto* page = album->controller("page");
+    // Three cells of 100 + 20 fit 340, two lines of 80 with 20 between fit 180: six a page.
+    struct Place {
+        int item;
+        float x, y;
+    };
+    const Place places[] = {{0, 0, 0}, {2, 240, 0}, {3, 0, 100}, {5, 240, 100}, {6, 340, 0}};
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.item);
+        EXPECT_FLOAT_EQ(list->itemAt(p.item)->x(), p.x);
+        EXPECT_FLOAT_EQ(list->itemAt(p.item)->y(), p.y);
+    }
+    EXPECT_FLOAT_EQ(list->maxScroll(), 340);
+
+    // A controller with more pages than the items fill reaches the empty ones.
+    page->addPage("2");
+    page->addPage("3");
+    EXPECT_FLOAT_EQ(list->maxScroll(), 680);
+    page->setSelectedIndex(2);
+    ui.wait(0.5f);
+    EXPECT_FLOAT_EQ(list->scrollPos(), 680);
+    EXPECT_FLOAT_EQ(list->itemAt(6)->x(), 340 - 680);
+
+    // Dropping the selected page selects the last one left; the list follows.
+    page->removePagesFrom(1);
+    EXPECT_EQ(page->pageCount(), 1);
+    EXPECT_EQ(page->selectedIndex(), 0);
+    ui.wait(0.5f);
+    EXPECT_FLOAT_EQ(list->scrollPos(), 0);
+    page->removePagesFrom(5);                 // past the end: nothing
+    EXPECT_EQ(page->pageCount(), 1);
+    list->scrollToView(0);
+    EXPECT_FLOAT_EQ(list->scrollPos(), 0);
+    list->scrollToView(6);
+    EXPECT_FLOAT_EQ(list->scrollPos(), 340);
+}
+
+TEST_F(PackageTest, TextsAlignedToTheReadingOrderTurnWithTheUi) {
+    ui::addComponentSource("ui://Test/Texts", R"({"width": 400, "height": 100, "children": [
+        {"name": "start", "kind": "text", "width": 400, "height": 50, "align": "start"},
+        {"name": "end", "kind": "text", "width": 400, "height": 50, "align": "end"},
+        {"name": "right", "kind": "text", "width": 400, "height": 50, "align": "right"}]})");
+    auto texts = ui::create("Test", "Texts");
+    ASSERT_TRUE(texts) << ui::lastBuildError();
+    using engine::TextAlign;
+    struct Case {
+        bool rtl;
+        TextAlign start, end, right;
+    };
+    const Case cases[] = {{false, TextAlign::Left, TextAlign::Right, TextAlign::Right},
+                          {true, TextAlign::Right, TextAlign::Left, TextAlign::Right}};
+    const bool before = ui::settings().rightToLeft;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rtl);
+        ui::settings().rightToLeft = c.rtl;
+        EXPECT_EQ(texts->find<ui::TextField>("start")->effectiveStyle().align, c.start);
+        EXPECT_EQ(texts->find<ui::TextField>("end")->effectiveStyle().align, c.end);
+        EXPECT_EQ(texts->find<ui::TextField>("right")->effectiveStyle().align, c.right);
+    }
+    ui::settings().rightToLeft = before;
 }
 
 }  // namespace

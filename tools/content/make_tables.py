@@ -192,22 +192,24 @@ def build_tasks():
     # (id, msgId, cond, condArg, calcMethod, point, goAction)
     ADD, MAX, REPLACE = 1, 2, 0
     CLASSIC, ADVENTURE, NONE = 1, 2, 0
+    # A day draws three tasks; at about 4 points a task a week of tasks comes
+    # to about the 84 points the weekly chests top at.
     rows = [
-        (1, "task_play_classic", 0, 3, ADD, 10, CLASSIC),
-        (2, "task_combo", 1, 3, MAX, 15, CLASSIC),
-        (3, "task_clear_board", 2, 2, ADD, 20, CLASSIC),
-        (4, "task_clear_lines", 3, 20, ADD, 10, CLASSIC),
-        (5, "task_win_adventure", 4, 2, ADD, 15, ADVENTURE),
-        (6, "task_classic_score", 5, 1000, MAX, 10, CLASSIC),
-        (7, "task_watch_videos", 6, 2, ADD, 10, NONE),
-        (8, "task_play_adventure", 7, 3, ADD, 10, ADVENTURE),
-        (9, "task_new_record", 8, 2000, MAX, 20, CLASSIC),
-        (10, "task_finish_classic", 9, 3, ADD, 10, CLASSIC),
-        (11, "task_clear_lines", 3, 50, ADD, 20, CLASSIC),
-        (12, "task_classic_score", 5, 3000, REPLACE, 20, CLASSIC),
-        (13, "task_combo", 1, 5, MAX, 25, CLASSIC),
-        (14, "task_win_adventure", 4, 4, ADD, 25, ADVENTURE),
-        (15, "task_play_classic", 0, 5, ADD, 15, CLASSIC),
+        (1, "task_play_classic", 0, 3, ADD, 3, CLASSIC),
+        (2, "task_combo", 1, 3, MAX, 4, CLASSIC),
+        (3, "task_clear_board", 2, 2, ADD, 5, CLASSIC),
+        (4, "task_clear_lines", 3, 20, ADD, 3, CLASSIC),
+        (5, "task_win_adventure", 4, 2, ADD, 4, ADVENTURE),
+        (6, "task_classic_score", 5, 1000, MAX, 3, CLASSIC),
+        (7, "task_watch_videos", 6, 2, ADD, 3, NONE),
+        (8, "task_play_adventure", 7, 3, ADD, 3, ADVENTURE),
+        (9, "task_new_record", 8, 2000, MAX, 5, CLASSIC),
+        (10, "task_finish_classic", 9, 3, ADD, 3, CLASSIC),
+        (11, "task_clear_lines", 3, 50, ADD, 5, CLASSIC),
+        (12, "task_classic_score", 5, 3000, REPLACE, 5, CLASSIC),
+        (13, "task_combo", 1, 5, MAX, 6, CLASSIC),
+        (14, "task_win_adventure", 4, 4, ADD, 6, ADVENTURE),
+        (15, "task_play_classic", 0, 5, ADD, 4, CLASSIC),
     ]
     names = {0: "Play Classic", 1: "Combo", 2: "Clear the board", 3: "Clear lines",
              4: "Win Adventure levels", 5: "Classic score", 6: "Watch videos",
@@ -218,7 +220,9 @@ def build_tasks():
 
 
 def build_weekly_prizes():
-    thresholds = [20, 50, 90, 140, 200, 280]
+    # The tasks page's bar is fixed at 84 points: the last chest sits at its
+    # end, the others where their thresholds fall on it.
+    thresholds = [8, 20, 34, 48, 64, 84]
     weeks = [
         [(ROTATE, 2), (SWAP, 2), (SKIN_POINT, 10), (SUPER, 2), (STARTER_PACK, 2), (GRAND_CHEST, 1)],
         [(SWAP, 2), (SKIN_POINT, 10), (ROTATE, 3), (SKIN_BUNDLE, 1), (SUPER, 3), (ITEM_BUNDLE, 2)],

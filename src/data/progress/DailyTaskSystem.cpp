@@ -1,6 +1,7 @@
 #include "data/progress/DailyTaskSystem.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "arch/EventBus.h"
 #include "data/GameModel.h"
@@ -199,7 +200,11 @@ std::vector<ItemInfo> DailyTaskSystem::ClaimPrizeStage(int stage) {
 std::vector<ItemInfo> DailyTaskSystem::ClaimReachedStages() {
     std::vector<ItemInfo> all;
     for (;;) {
-        std::vector<ItemInfo> items = ClaimPrizeStage(tasks_.lastClaimedStage.get() + 1);
+        // A damaged store may hold the largest int; there is no stage after it.
+        const int last = tasks_.lastClaimedStage.get();
+        if (last == std::numeric_limits<int>::max())
+            break;
+        std::vector<ItemInfo> items = ClaimPrizeStage(last + 1);
         if (items.empty())
             break;
         all.insert(all.end(), items.begin(), items.end());

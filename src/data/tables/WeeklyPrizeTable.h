@@ -10,6 +10,9 @@ class WeeklyPrizeTable : public Table<WeeklyPrizeTable, WeeklyPrizeData> {
 public:
     static constexpr const char* kResource = "tables/WeeklyPrizeData.json";
     static int keyOf(const WeeklyPrizeData& row) { return row.id; }
+    // The points every week's last stage needs: the tasks page's bar is fixed
+    // at this maximum, whatever the table says.
+    static constexpr int kWeekTopPoints = 84;
 
     const WeeklyPrizeData* GetById(int id) const { return find(id); }
 

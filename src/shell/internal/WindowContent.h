@@ -1,45 +1,15 @@
 #pragma once
-// What every window of the shell does to take its package component: build
-// it as the content pane, find the children it needs, set its texts from
-// the message table.
+// The shell's windows reach the content helpers under their first names.
 
-#include <functional>
-#include <initializer_list>
-#include <string>
-#include <string_view>
-
-namespace ui {
-class Component;
-class Window;
-}  // namespace ui
+#include "shell/WindowContent.h"
 
 namespace shell::internal {
 
-// Builds `url` and makes it the window's content pane. False, with the
-// build's error logged, when the package cannot build it.
-bool setContentFrom(ui::Window& window, std::string_view url);
-// The start of every shell window's initialisation: the content from `url`,
-// then `baseInit` (the base's own onInit), full screen and modal. False when
-// the package cannot build the content; the window then stays empty.
-bool initFullScreenModal(ui::Window& window, std::string_view url,
-                         const std::function<void()>& baseInit);
-
-// Runs `find`, which looks the window's children up with
-// ui::Component::child<T>(). A child that is missing or of another kind is
-// logged with the component's address and the path, and gives false; the
-// window then stays without the controls found after it.
-bool findChildren(const std::function<void()>& find);
-
-// The message `messageId` of the message table, in the current language.
-std::string message(const char* messageId);
-
-// A text of the window from the message table, in the current language.
-struct MessageText {
-    const char* path;       // a text field, or a label or button (its title)
-    const char* messageId;  // an id of MsgData
-};
-// Sets each text; a path that names no text field or label throws
-// ui::MissingChildError (call it inside findChildren).
-void setMessageTexts(ui::Component& content, std::initializer_list<MessageText> texts);
+using shell::findChildren;
+using shell::initFullScreenModal;
+using shell::message;
+using shell::MessageText;
+using shell::setContentFrom;
+using shell::setMessageTexts;
 
 }  // namespace shell::internal

@@ -56,6 +56,10 @@ PictureSize pictureSize(const Picture& p) {
             return {kSkinPreviewSize, kSkinPreviewSize};
         case Kind::Shine:
             return {kShineSize, kShineSize};
+        case Kind::Sparkle:
+            return {kSparkleSize, kSparkleSize};
+        case Kind::GoalClip:
+            return {kGoalClipSize, kGoalClipSize};
         case Kind::BubbleArrow:
             return {kBubbleArrowWidth, kBubbleArrowHeight};
     }
@@ -131,6 +135,10 @@ std::optional<engine::Image> generatePicture(const Picture& p) {
             return drawSkinPreview(p.a);
         case Kind::Shine:
             return drawShine();
+        case Kind::Sparkle:
+            return drawSparkle(p.a);
+        case Kind::GoalClip:
+            return drawGoalClip(p.a);
         case Kind::BubbleArrow:
             return drawBubbleArrow();
     }
@@ -188,6 +196,12 @@ const std::vector<std::string>& shippedAddresses() {
         }
         for (int skin = 1; skin <= kSkinCount; ++skin) {
             all.push_back(skinPreviewAddress(skin));
+        }
+        for (auto& frame : sparkleFrames()) {
+            all.push_back(std::move(frame));
+        }
+        for (auto& frame : goalClipFrames()) {
+            all.push_back(std::move(frame));
         }
         return all;
     }();

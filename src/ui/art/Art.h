@@ -34,6 +34,8 @@ inline constexpr int kWheelSize = 480;
 inline constexpr int kShineSize = 192;
 inline constexpr int kBubbleArrowWidth = 48, kBubbleArrowHeight = 30;
 inline constexpr int kWheelPointerWidth = 72, kWheelPointerHeight = 96;
+inline constexpr int kSparkleSize = 128;
+inline constexpr int kGoalClipSize = 360;
 
 // The picture at `address`; none when the address names no picture.
 std::optional<engine::Image> generatePicture(std::string_view address);

@@ -69,6 +69,17 @@ constexpr std::array kFixed = {
     FixedName{"bubble_arrow", Kind::BubbleArrow, 0},
 };
 
+// The frames of the effect clips: prefix, then the frame number from 1.
+struct FramedName {
+    std::string_view prefix;
+    Kind kind;
+    int frames;
+};
+constexpr std::array kFramed = {
+    FramedName{"sparkle", Kind::Sparkle, kSparkleFrames},
+    FramedName{"goalclip", Kind::GoalClip, kGoalClipFrames},
+};
+
 constexpr std::array<std::string_view, 4> kBadgeGrades = {"default", "gold", "silver", "bronze"};
 
 // Reads a plain decimal (no sign, no leading zero) at the front of `text`
@@ -178,6 +189,16 @@ std::optional<Picture> parseItem(std::string_view name) {
         }
         return std::nullopt;
     }
+    for (const auto& f : kFramed) {
+        rest = name;
+        if (takePrefix(rest, f.prefix)) {
+            auto n = takeNumber(rest);
+            if (n && rest.empty() && inRange(*n, 1, f.frames)) {
+                return Picture{f.kind, *n, 0};
+            }
+            return std::nullopt;
+        }
+    }
     rest = name;
     if (takePrefix(rest, "medal")) {
         auto id = takeNumber(rest);
@@ -200,6 +221,14 @@ std::optional<Picture> parseItem(std::string_view name) {
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+std::vector<std::string> framesOf(Kind kind, int count) {
+    std::vector<std::string> frames;
+    for (int f = 1; f <= count; ++f) {
+        frames.push_back(addressOf(Picture{kind, f, 0}));
+    }
+    return frames;
 }
 
 }  // namespace
@@ -254,6 +283,14 @@ std::string addressOf(const Picture& p) {
             return item("badge" + a + "_" + std::string(kBadgeGrades[std::size_t(p.b)]));
         case Kind::SkinPreview:
             return inRange(p.a, 1, kSkinCount) && p.b == 0 ? item("skinprev" + a) : std::string();
+        case Kind::Sparkle:
+        case Kind::GoalClip:
+            for (const auto& f : kFramed) {
+                if (f.kind == p.kind && inRange(p.a, 1, f.frames) && p.b == 0) {
+                    return item(std::string(f.prefix) + a);
+                }
+            }
+            return {};
         default:
             return {};  // a fixed picture with numbers it does not take
     }
@@ -359,6 +396,19 @@ std::string badgeAddress(int month, BadgeGrade grade) {
 }
 std::string skinPreviewAddress(int skinId) {
     return addressOf(Picture{Kind::SkinPreview, skinId, 0});
+}
+std::string sparkleFrameAddress(int frame) {
+    return addressOf(Picture{Kind::Sparkle, frame, 0});
+}
+std::string goalClipFrameAddress(int frame) {
+    return addressOf(Picture{Kind::GoalClip, frame, 0});
+}
+
+std::vector<std::string> sparkleFrames() {
+    return framesOf(Kind::Sparkle, kSparkleFrames);
+}
+std::vector<std::string> goalClipFrames() {
+    return framesOf(Kind::GoalClip, kGoalClipFrames);
 }
 
 }  // namespace ui::art

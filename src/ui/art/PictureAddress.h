@@ -33,6 +33,9 @@
 //                          vibration, language, quit, restart, spin, skins,
 //                          pause.
 //   shine                  the soft rays behind a lone reward, 192 x 192.
+//   sparkle<n>             frame n (1-8) of the twinkle over a gem counter.
+//   goalclip<n>            frame n (1-10) of the burst that closes a won
+//                          round's goal.
 //   bubble_arrow           a speech bubble's white pointer, tip down, 48 x 30;
 //                          packages tint it to their bubble.
 //   wheel, wheel_pointer   the spin wheel's eight sectors and its pointer.
@@ -49,6 +52,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ui::art {
 
@@ -70,6 +74,9 @@ inline constexpr int kMonths = 12;
 // Illustrations the game ships (ids 1..this); any higher id is drawn too.
 inline constexpr int kShippedIllustrations = 10;
 inline constexpr int kMaxIllustrationId = 9999;
+// Frames of the two effect clips, numbered from 1.
+inline constexpr int kSparkleFrames = 8;
+inline constexpr int kGoalClipFrames = 10;
 
 // Values match ItemKind.
 enum class ItemIcon {
@@ -144,6 +151,8 @@ struct Picture {
         Badge,              // a = month, b = BadgeGrade
         SkinPreview,        // a = skin id
         Shine,
+        Sparkle,   // a = frame 1-kSparkleFrames
+        GoalClip,  // a = frame 1-kGoalClipFrames
         BubbleArrow,
     };
     Kind kind = Kind::NeutralBlock;
@@ -196,5 +205,12 @@ std::string illustrationPieceAddress(int id, int piece);
 std::string medalAddress(int id);
 std::string badgeAddress(int month, BadgeGrade grade);
 std::string skinPreviewAddress(int skinId);
+// Frame 1-kSparkleFrames of the sparkle and 1-kGoalClipFrames of the goal
+// burst; empty out of range.
+std::string sparkleFrameAddress(int frame);
+std::string goalClipFrameAddress(int frame);
+// Every frame of each clip, in playing order.
+std::vector<std::string> sparkleFrames();
+std::vector<std::string> goalClipFrames();
 
 }  // namespace ui::art

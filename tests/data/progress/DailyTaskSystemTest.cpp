@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -286,6 +287,11 @@ TEST_F(DailyTaskSystemTest, ReachedStagesAreClaimedTogetherAndMerged) {
     EXPECT_EQ(game_->swapCount.get(), swap + 1);
     EXPECT_EQ(game_->superShapeCount.get(), super + 4);
     EXPECT_TRUE(taskSystem_->ClaimReachedStages().empty());
+
+    // A damaged store's largest int claims nothing (and does not overflow).
+    tasks_->lastClaimedStage.set(std::numeric_limits<int>::max());
+    EXPECT_TRUE(taskSystem_->ClaimReachedStages().empty());
+    EXPECT_EQ(tasks_->lastClaimedStage.get(), std::numeric_limits<int>::max());
 }
 
 TEST_F(DailyTaskSystemTest, ANewWeekMovesToTheNextPrizeAndWraps) {

@@ -65,6 +65,10 @@ const RoundTrip kRoundTrips[] = {
     {"ui://Art/badge12_bronze", {Kind::Badge, 12, int(BadgeGrade::Bronze)}},
     {"ui://Art/skinprev1", {Kind::SkinPreview, 1, 0}},
     {"ui://Art/skinprev6", {Kind::SkinPreview, 6, 0}},
+    {"ui://Art/sparkle1", {Kind::Sparkle, 1, 0}},
+    {"ui://Art/sparkle8", {Kind::Sparkle, kSparkleFrames, 0}},
+    {"ui://Art/goalclip1", {Kind::GoalClip, 1, 0}},
+    {"ui://Art/goalclip10", {Kind::GoalClip, kGoalClipFrames, 0}},
 };
 
 TEST(PictureAddress, BuildAndParseRoundTrip) {
@@ -118,6 +122,12 @@ TEST(PictureAddress, RejectsMalformedAddresses) {
         "ui://Art/skinprev0",
         "ui://Art/skinprev7",
         "ui://Art/item_hammer",
+        "ui://Art/sparkle0",
+        "ui://Art/sparkle9",
+        "ui://Art/sparkle",
+        "ui://Art/goalclip0",
+        "ui://Art/goalclip11",
+        "ui://Art/goalclip01",
         "ui://Art/../blk1",
         "ui://Art/blk1/../x",
     };
@@ -195,6 +205,17 @@ TEST(PictureAddress, GemIcons) {
     EXPECT_EQ(gemIconAddress(8), "");
     EXPECT_EQ(gemIconAddress(99), "ui://Art/gem99");
     EXPECT_EQ(gemIconAddress(2), "ui://Art/gem2");
+}
+
+TEST(PictureAddress, EffectClipsListEveryFrameInOrder) {
+    const auto sparkle = sparkleFrames();
+    ASSERT_EQ(sparkle.size(), std::size_t(kSparkleFrames));
+    EXPECT_EQ(sparkle.front(), "ui://Art/sparkle1");
+    EXPECT_EQ(sparkle.back(), sparkleFrameAddress(kSparkleFrames));
+    const auto goal = goalClipFrames();
+    ASSERT_EQ(goal.size(), std::size_t(kGoalClipFrames));
+    EXPECT_EQ(goal[1], "ui://Art/goalclip2");
+    EXPECT_EQ(goalClipFrameAddress(kGoalClipFrames + 1), "");
 }
 
 }  // namespace

@@ -42,4 +42,8 @@ engine::Image drawIllustrationPiece(int id, int piece);
 engine::Image drawMedal(int id);
 engine::Image drawBadge(int month, BadgeGrade grade);
 
+// Frame `frame` (from 1) of the effect clips.
+engine::Image drawSparkle(int frame);
+engine::Image drawGoalClip(int frame);
+
 }  // namespace ui::art::detail

@@ -1,4 +1,4 @@
-#include "shell/internal/WindowContent.h"
+#include "shell/WindowContent.h"
 
 #include "data/GameModel.h"
 #include "data/TileDropGame.h"
@@ -9,7 +9,7 @@
 #include "ui/TextField.h"
 #include "ui/Window.h"
 
-namespace shell::internal {
+namespace shell {
 
 bool setContentFrom(ui::Window& window, std::string_view url) {
     auto content = ui::createObject(url);
@@ -53,4 +53,4 @@ void setMessageTexts(ui::Component& content, std::initializer_list<MessageText> 
     }
 }
 
-}  // namespace shell::internal
+}  // namespace shell
