@@ -87,38 +87,51 @@ inline float num(const nlohmann::json& j, const char* key) {
 
 // The centre of the button `path` ("body/restart") of a Main component, on
 // the screen: a full-screen pane keeps its body centred vertically, another
-// window is centred whole.
+// window is centred whole; its footer keeps to the bottom edge. A path goes
+// on into the components it passes ("body/clear/start": the start button of
+// the clear row).
 inline engine::Vec2 buttonCentre(const std::string& component, const std::string& path,
                                  bool fullScreen) {
     const nlohmann::json pane = package(component);
     engine::Vec2 at = fullScreen ? engine::Vec2{0, 0}
                                  : engine::Vec2{(kScreenW - num(pane, "width")) / 2,
                                                 (kScreenH - num(pane, "height")) / 2};
+    auto itemOf = [](const nlohmann::json& node) {
+        const std::string src = node["src"];  // "ui://Package/Item"
+        return package(src.substr(std::string("ui://").size()));
+    };
+    nlohmann::json inner;  // the component the path has entered, if any
     const nlohmann::json* node = &pane;
     std::stringstream parts(path);
     for (std::string name; std::getline(parts, name, '/');) {
+        if (node->contains("src") && !node->contains("children")) {
+            inner = itemOf(*node);
+            node = &inner;
+        }
         node = childOf(*node, name);
         EXPECT_NE(node, nullptr) << component << ": " << path;
         if (!node)
             return {};
         at.x += num(*node, "x");
         at.y += num(*node, "y");
-        if (fullScreen && name == "body")
+        if (fullScreen && name == "body" && inner.is_null())
             at.y = (kScreenH - num(*node, "height")) / 2;
+        if (fullScreen && name == "footer" && inner.is_null())
+            at.y = kScreenH - num(*node, "height");
     }
-    const std::string src = (*node)["src"];  // "ui://Package/Item"
-    const nlohmann::json button = package(src.substr(std::string("ui://").size()));
+    const nlohmann::json button = itemOf(*node);
     return {at.x + num(button, "width") / 2, at.y + num(button, "height") / 2};
 }
 
-// The Classic screen's layout on the run's screen.
+// A play screen's layout on the run's screen (the Classic one by default;
+// the others lay out their board and tray alike).
 struct ClassicLayout {
     engine::Vec2 board;  // the board view's top-left corner
     engine::Vec2 slots[3];
     engine::Vec2 pause;
 
-    ClassicLayout() {
-        const nlohmann::json screen = package("ClassicPlay");
+    explicit ClassicLayout(const std::string& screenItem = "ClassicPlay") {
+        const nlohmann::json screen = package(screenItem);
         const nlohmann::json& body = *childOf(screen, "body");
         const float top = (kScreenH - num(body, "height")) / 2;
         const nlohmann::json& b = *childOf(body, "board");
@@ -127,7 +140,7 @@ struct ClassicLayout {
             const nlohmann::json& m = *childOf(body, "SlotMarker" + std::to_string(i));
             slots[i] = {num(m, "x"), top + num(m, "y")};
         }
-        pause = buttonCentre("ClassicPlay", "pauseButton", true);
+        pause = buttonCentre(screenItem, "pauseButton", true);
     }
     engine::Vec2 cell(int x, int y) const {
         const float s = board::Board::kCellSize;
