@@ -28,7 +28,6 @@
 #include "shell/UIHelper.h"
 #include "ui/Button.h"
 #include "ui/Factory.h"
-#include "ui/FullScreen.h"
 #include "ui/Graph.h"
 
 namespace play {
@@ -64,10 +63,7 @@ constexpr board::CellPos kGuideHandCells[] = {{4, 3}, {4, 4}};
 // --- Start and teardown ---
 
 void ClassicPlayViewController::onCreate() {
-    auto panel = ui::create(kPanelPackage, kPanelComponent);
-    if (panel)
-        ui::keepFullScreen(*panel);
-    setUiRoot(std::move(panel));
+    createPanel(kPanelPackage, kPanelComponent);
 }
 
 void ClassicPlayViewController::onStart() {
@@ -279,23 +275,8 @@ engine::Routine ClassicPlayViewController::playScoreAnimation(
             showComboPopup(position, ComboNum);
         // The next drop may start while the popups play.
         InputEnabled = true;
-        if (emptied) {
-            co_await engine::waitSeconds(0.6);
-            showPraiseEffect(-1);
-            const board::Vec2f c = Board->GetCenterCellPosition();
-            const engine::Vec2 centre{c.x, c.y};
-            showPraisePopup(centre, 0, {0, 0});
-            co_await Board->FlashBoard();
-            showScorePopup(centre, total, {0, -70});
-        } else {
-            co_await engine::waitSeconds(ComboNum >= 1 ? 1.1 : 0.1);
-            if (lines > 1) {
-                showPraisePopup(position, lines, {0, 35});
-                showScorePopup(position, total, {0, -35});
-            } else {
-                showScorePopup(position, total, {0, 0});
-            }
-        }
+        co_await engine::waitSeconds(emptied ? 0.6 : ComboNum >= 1 ? 1.1 : 0.1);
+        co_await showClearPopups(position, lines, total, emptied);
         refreshScoreDisplay(true);
         if (score.NewHighScore) {
             co_await engine::waitSeconds(0.5);
@@ -468,9 +449,16 @@ void ClassicPlayViewController::showGameOverWindow() {
 void ClassicPlayViewController::saveGame() {
     if (!Board || !Tray)
         return;
-    data::SavedRounds::Save(data::PlayMode::Classic, GameModel->guideCompleted.get() == 1,
-                            RoundEnded, [this] { return buildBoardState(); });
+    const bool guideDone = GameModel->guideCompleted.get() == 1;
+    data::SavedRounds::Save(data::PlayMode::Classic, guideDone, RoundEnded,
+                            [this] { return buildBoardState(); });
     flushStore();
+    if (guideDone) {
+        if (RoundEnded)
+            engine::logInfo(kTag, "save point: the game is over, no save kept");
+        else
+            engine::logInfo(kTag, "save point: saved the game at ", score_);
+    }
 }
 
 void ClassicPlayViewController::deleteSave() {

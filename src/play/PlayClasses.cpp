@@ -1,13 +1,16 @@
 #include "play/PlayClasses.h"
 
 #include "play/AnimatedNumberLabel.h"
+#include "play/ChallengeProgressBar.h"
 #include "play/ClassicScoreDisplay.h"
 #include "play/ComboStreakBadge.h"
 #include "play/CountdownRing.h"
+#include "play/CounterButton.h"
 #include "play/GemItem.h"
 #include "play/HoldSlot.h"
 #include "play/ItemButton.h"
 #include "play/LevelCompleteWindow.h"
+#include "play/RoundStepIndicator.h"
 #include "play/ScoreTargetBar.h"
 #include "play/StateTitleButton.h"
 #include "shell/ClassRegistry.h"
@@ -28,7 +31,10 @@ void addPlayClasses(shell::ClassRegistry& rows) {
     rows.add<ClassicScoreDisplay>(ClassicScoreDisplay::kUrl);
     rows.add<ComboStreakBadge>(ComboStreakBadge::kUrl);
     rows.add<AnimatedNumberLabel>(AnimatedNumberLabel::kUrl);
+    rows.add<RoundStepIndicator>(RoundStepIndicator::kUrl);
+    rows.add<CounterButton>(CounterButton::kUrl);
     rows.add<CountdownRing>(CountdownRing::kUrl);
+    rows.add<ChallengeProgressBar>(ChallengeProgressBar::kUrl);
     // The Adventure map's play button and the level-complete window's next.
     rows.add<StateTitleButton>(StateTitleButton::kJourneyPlayUrl);
     rows.add<StateTitleButton>(LevelCompleteWindow::kNextButtonUrl);

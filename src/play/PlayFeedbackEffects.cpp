@@ -248,6 +248,23 @@ void PlayViewControllerBase::showNewRecordBanner() {
         raw->dispose();
 }
 
+engine::Routine PlayViewControllerBase::showClearPopups(engine::Vec2 position, int lines,
+                                                        int total, bool emptied) {
+    if (emptied) {
+        showPraiseEffect(-1);
+        const board::Vec2f c = Board->GetCenterCellPosition();
+        const engine::Vec2 centre{c.x, c.y};
+        showPraisePopup(centre, 0, {0, 0});
+        co_await Board->FlashBoard();
+        showScorePopup(centre, total, {0, -70});
+    } else if (lines > 1) {
+        showPraisePopup(position, lines, {0, 35});
+        showScorePopup(position, total, {0, -35});
+    } else {
+        showScorePopup(position, total, {0, 0});
+    }
+}
+
 void PlayViewControllerBase::shakeScreen() {
     if (auto* a = board::AudioManager::Instance())
         a->HapticRefuse();

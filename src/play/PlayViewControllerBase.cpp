@@ -19,6 +19,8 @@
 #include "shell/PauseMenuWindow.h"
 #include "shell/SceneNames.h"
 #include "ui/Button.h"
+#include "ui/Factory.h"
+#include "ui/FullScreen.h"
 #include "ui/Image.h"
 #include "ui/Root.h"
 #include "ui/Window.h"
@@ -36,6 +38,13 @@ board::AudioManager* audio() {
 }  // namespace
 
 // --- Set-up and teardown ---
+
+void PlayViewControllerBase::createPanel(const char* package, const char* component) {
+    auto panel = ui::create(package, component);
+    if (panel)
+        ui::keepFullScreen(*panel);
+    setUiRoot(std::move(panel));
+}
 
 void PlayViewControllerBase::onStart() {
     ViewControllerBase::onStart();

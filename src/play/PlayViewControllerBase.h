@@ -172,6 +172,9 @@ protected:
                                      const board::ShapePiece& piece);
 
     // --- Shared operations ---
+    // For onCreate: the screen's panel from its package item, fitted to the
+    // screen and kept so (none, logged, when the package cannot build it).
+    void createPanel(const char* package, const char* component);
     void onDragEnd(const board::DragEndEvent& e);
     // Saves, then shows the pause menu (made on first use).
     void openPauseMenu();
@@ -204,6 +207,11 @@ protected:
     void showPraisePopup(engine::Vec2 position, int level, engine::Vec2 offset);
     void showPraiseEffect(int level);
     void showNewRecordBanner();
+    // The popups of a clearing placement worth `total`: when it emptied the
+    // board, the board-cleared effect and praise at the centre, the flash,
+    // then the score above the centre; otherwise the praise of `lines` lines
+    // (two or more) and the score at `position`.
+    engine::Routine showClearPopups(engine::Vec2 position, int lines, int total, bool emptied);
     void shakeScreen();
     static void scaleEffect(engine::ParticleEmitter& effect) { EffectHolder::scaleEffect(effect); }
 

@@ -19,6 +19,7 @@ void ProgressBar::setMax(double v) {
 void ProgressBar::setValue(double v) {
     value_ = v;
     refresh();
+    onValueChanged();
 }
 void ProgressBar::setTitleType(ProgressTitle t) {
     titleType_ = t;

@@ -2,6 +2,9 @@
 // ProgressBar: a value between min and max, shown by the width of the child
 // named "bar" (its package width is the full width) and by the text of the
 // child named "title".
+//
+// Hook a subclass may override: onValueChanged, which runs after the bar's
+// own refresh on every value change, each step of a value tween included.
 
 #include "ui/Component.h"
 
@@ -22,6 +25,10 @@ public:
 
     // Moves the value from where it is to `to`, with the default easing.
     TweenRef tweenValue(double to, float durationSec);
+
+protected:
+    // After setValue has refreshed the bar and its title; nothing here.
+    virtual void onValueChanged() {}
 
 private:
     void refresh();

@@ -9,12 +9,12 @@
 
 #include "ChallengeTestEnv.h"
 #include "data/Language.h"
-#include "engine/Text.h"
 #include "meta/ChallengeDayWindow.h"
 #include "meta/ChallengeResultWindow.h"
 #include "meta/TrophiesHistoryPage.h"
 #include "ui/Graph.h"
 #include "ui/Settings.h"
+#include "support/TextChecks.h"
 #include "ui/TextField.h"
 
 namespace meta::test {
@@ -74,27 +74,18 @@ protected:
         return std::filesystem::path(TILEDROP_BINARY_DIR) /
                ("challenge-" + name + "-" + GetParam().code + ".png");
     }
-    // Every text on screen can be drawn in its language.
-    void expectGlyphs(const ui::Object& o) {
-        if (auto* t = dynamic_cast<const ui::TextField*>(&o); t && o.isVisible()) {
-            EXPECT_TRUE(engine::text().missingCodepoints(t->text()).empty()) << t->text();
-        }
-        if (auto* c = dynamic_cast<const ui::Component*>(&o))
-            for (const auto& child : c->children())
-                expectGlyphs(*child);
-    }
 };
 
 TEST_P(ChallengeScreensTest, CalendarDayResultAndTrophies) {
     DailyChallengePage& p = buildPage();
     p.setY(60);
     wait(0.5);
-    expectGlyphs(p);
+    support::expectDrawableTexts(p);
     ASSERT_TRUE(ui.saveScreenshot(shot("calendar")));
 
     p.OpenDayWindow();
     wait(0.5);
-    expectGlyphs(*p.DayWindow());
+    support::expectDrawableTexts(*p.DayWindow());
     ASSERT_TRUE(ui.saveScreenshot(shot("day")));
     p.DayWindow()->hideImmediately();
 
@@ -104,13 +95,13 @@ TEST_P(ChallengeScreensTest, CalendarDayResultAndTrophies) {
     challenges().resultPending = true;
     p.ShowPendingResult();
     wait(1.2);
-    expectGlyphs(*p.ResultWindow());
+    support::expectDrawableTexts(*p.ResultWindow());
     ASSERT_TRUE(ui.saveScreenshot(shot("result")));
     p.ResultWindow()->hideImmediately();
 
     p.OpenTrophiesHistory();
     wait(0.5);
-    expectGlyphs(*p.TrophiesPage());
+    support::expectDrawableTexts(*p.TrophiesPage());
     ASSERT_TRUE(ui.saveScreenshot(shot("trophies")));
     p.TrophiesPage()->ShowPreviousYear();
     wait(0.1);

@@ -27,12 +27,6 @@ enum class Then { Results, Revived };
 
 class ClassicRoundOverTest : public ClassicTest {
 protected:
-    std::shared_ptr<sdk::ScriptedAd> loadAd() {
-        rewarded->LoadAllRewarded();
-        auto ad = ads.completeLoad();
-        sdk::scripted::deliver();
-        return ad;
-    }
     ui::Button& reviveButton() {
         return *s().ReviveWindow->contentPane()->find<ui::Button>(
             ReviveCountdownWindow::kReviveButton);
@@ -40,6 +34,16 @@ protected:
     ui::Button& declineButton() {
         return *s().ReviveWindow->contentPane()->find<ui::Button>(
             ReviveCountdownWindow::kDeclineButton);
+    }
+    // The game ends, the offer comes, and a rewarded ad pays for the revive.
+    void endAndReviveWithAPaidAd(TestClassic& screen) {
+        auto ad = loadAd();
+        screen.endRound();
+        wait(2.3);
+        tap(reviveButton());
+        ad->fireEarned();
+        ad->fireClosed();
+        sdk::scripted::deliver();
     }
     int tasks(data::TaskCond cond, const TaskLog& log) const {
         int n = 0;
@@ -168,13 +172,7 @@ TEST_F(ClassicRoundOverTest, ARevivedGameThatEndsAgainGoesStraightToTheResults) 
     model().guideCompleted.set(1);
     model().classicGamesStarted.set(5);
     TestClassic& screen = open();
-    auto ad = loadAd();
-    screen.endRound();
-    wait(2.3);
-    tap(reviveButton());
-    ad->fireEarned();
-    ad->fireClosed();
-    sdk::scripted::deliver();
+    endAndReviveWithAPaidAd(screen);
     wait(1.0);
     ASSERT_FALSE(screen.RoundEnded);
     screen.endRound();
@@ -189,16 +187,10 @@ TEST_F(ClassicRoundOverTest, SmallPiecesThatStillFindNoRoomEndTheGameAfterAll) {
     model().guideCompleted.set(1);
     model().classicGamesStarted.set(5);
     TestClassic& screen = open();
-    auto ad = loadAd();
     // A board with no hole leaves no room for any piece.
     std::vector<std::string> full(8, "########");
     boardtest::draw(*screen.Board, full);
-    screen.endRound();
-    wait(2.3);
-    tap(reviveButton());
-    ad->fireEarned();
-    ad->fireClosed();
-    sdk::scripted::deliver();
+    endAndReviveWithAPaidAd(screen);
     wait(0.5);
     EXPECT_TRUE(screen.RoundEnded) << "the round-over test ran after the revive's deal";
     EXPECT_EQ(screen.ReviveTimes, 1);

@@ -149,6 +149,14 @@ protected:
         arch::bus().send(board::DragEndEvent{piece});
     }
 
+    // A rewarded ad loaded and ready to show.
+    std::shared_ptr<sdk::ScriptedAd> loadAd() {
+        rewarded->LoadAllRewarded();
+        auto ad = ads.completeLoad();
+        sdk::scripted::deliver();
+        return ad;
+    }
+
     int events(const std::string& name) const {
         int n = 0;
         for (const auto& e : analytics.events)

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Audio.h"
 #include "engine/Engine.h"
@@ -291,6 +295,50 @@ TEST(Kinds, ProgressBarTitlesAndBarWidth) {
         EXPECT_EQ(title->text(), c.text);
         EXPECT_NEAR(fill->width(), c.width, 0.01f);
     }
+}
+
+// A bar that records, at each value change, the value and its own title.
+class WatchedBar final : public ui::ProgressBar {
+public:
+    std::vector<std::pair<double, std::string>> seen;
+
+protected:
+    void onValueChanged() override {
+        auto* title = find<ui::TextField>("title");
+        seen.emplace_back(value(), title ? title->text() : "");
+    }
+};
+
+TEST(Kinds, ProgressBarReportsEveryValueChangeAfterItsOwnRefresh) {
+    support::UiDriver ui({.render = false});
+    auto bar = ui::make<WatchedBar>();
+    auto title = ui::make<ui::TextField>();
+    title->setName("title");
+    bar->addChild(title);
+    bar->setTitleType(ui::ProgressTitle::Value);
+    ui.root().addChild(bar);
+
+    bar->setMax(300);
+    EXPECT_TRUE(bar->seen.empty()) << "the maximum is no value change";
+    bar->setValue(20);
+    ASSERT_EQ(bar->seen.size(), 1u);
+    EXPECT_EQ(bar->seen[0], (std::pair<double, std::string>{20, "20"})) << "the title first";
+
+    bar->seen.clear();
+    bar->tweenValue(150, 0.3f);
+    ui.wait(0.5f);
+    ASSERT_GE(bar->seen.size(), 3u) << "each step of the tween";
+    for (const auto& [value, text] : bar->seen)
+        EXPECT_EQ(text, std::to_string(std::llround(value)));
+    EXPECT_EQ(bar->seen.back().first, 150);
+
+    // A bar disposed mid-tween hears no more.
+    bar->tweenValue(0, 0.3f);
+    ui.wait(0.1f);
+    const std::size_t heard = bar->seen.size();
+    bar->dispose();
+    ui.wait(0.5f);
+    EXPECT_EQ(bar->seen.size(), heard);
 }
 
 TEST(Kinds, TextInputTypesWithinItsLimitAndDeletesWholeCharacters) {

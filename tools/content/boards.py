@@ -405,6 +405,37 @@ GUIDE_LAYOUTS = [
 ]
 
 
+# --- Challenge day 1: drawn by hand, with scripted shapes that win by known
+# drops, so a new player's first day (and the tests) can be played move by
+# move. Each entry: (rows, shape ids, target or gem goal, move limit). ---
+# Shape ids: 4 three across, 5 three down, 6 square of four.
+CHALLENGE_DAY1 = {
+    # Three rows short of three cells: three drops across empty the board.
+    "clear": [
+        (["........", "........", "........", "........",
+          "........", "ccccc...", "ccccc...", "ccccc..."], [4, 4, 4], 24, 5),
+        # Two rows and two moves: a wasted move loses the round.
+        (["........", "........", "........", "........",
+          "........", "........", "eeeee...", "eeeee..."], [4, 4, 4], 16, 2),
+        # A column, then the row it leaves behind.
+        ([".......b", ".......b", ".......b", ".......b",
+          ".......b", "........", "........", "bbbbb..."], [5, 4, 6], 16, 4),
+    ],
+    # Gems in lines that one or two drops clear; the goal is every gem.
+    "collect": [
+        (["........", "........", "........", "........",
+          "........", "........", "........", "3a3aa..."], [4, 4, 4], (3, 2), 4),
+        (["........", "........", "........", "d.......",
+          "4.......", "d.......", "4.......", "d......."], [5, 5, 5], (4, 2), 4),
+        (["........", "........", "........", "........",
+          "........", "........", "5ff5f...", "ff5ff..."], [4, 4, 4], (5, 3), 5),
+    ],
+    # A square clears two rows (20), a line across one more (10).
+    "score": (["ggggg...", "........", "........", "........",
+               "........", "........", "gggggg..", "gggggg.."], [6, 4, 2], 30, 5),
+}
+
+
 # --- Challenge boards: built from templates with a fixed seed, so the output
 # is stable. ---
 def _template_masks():

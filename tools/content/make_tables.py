@@ -146,14 +146,20 @@ def build_rounds():
         for k in range(3):
             cid += 1
             rows, _ = boards.challenge_board(rng, "clear", day + k)
-            check_board("challenge %d" % cid, rows, gems_allowed=False)
             lines = 3 + (day + k) % 3 + k  # 3 to 7 lines
+            target, moves, shapes = 8 * lines, 3 * lines + 4, ()
+            if day == 1:
+                rows, shapes, target, moves = boards.CHALLENGE_DAY1["clear"][k]
+            check_board("challenge %d" % cid, rows, gems_allowed=False)
             rounds.append(round_row(cid, "Day %d clear %d" % (day, k + 1), DAILY_CLEAR, rows,
-                                    score=8 * lines, moves=3 * lines + 4))
+                                    score=target, moves=moves, shapes=shapes))
             clear_ids.append(cid)
         for k in range(3):
             cid += 1
             rows, gem = boards.challenge_board(rng, "collect", day + k)
+            shapes, moves = (), None
+            if day == 1:
+                rows, shapes, (gem, _), moves = boards.CHALLENGE_DAY1["collect"][k]
             grid = check_board("challenge %d" % cid, rows)
             counts = boards.gem_counts(grid)
             if list(counts) != [gem]:
@@ -161,14 +167,17 @@ def build_rounds():
             # No gems are dealt in Challenge: the goal is the gems on the board.
             n = counts[gem]
             rounds.append(round_row(cid, "Day %d collect %d" % (day, k + 1), DAILY_COLLECT, rows,
-                                    moves=2 * n + 8, goals=[(gem, n)]))
+                                    moves=moves or 2 * n + 8, goals=[(gem, n)], shapes=shapes))
             collect_ids.append(cid)
         cid += 1
         rows, _ = boards.challenge_board(rng, "score", day)
-        check_board("challenge %d" % cid, rows, gems_allowed=False)
         target = 50 + 10 * (day % 6)  # 50 to 100: a line scores 10, two at once 20 each
+        moves, shapes = 20 + (day % 9), ()
+        if day == 1:
+            rows, shapes, target, moves = boards.CHALLENGE_DAY1["score"]
+        check_board("challenge %d" % cid, rows, gems_allowed=False)
         rounds.append(round_row(cid, "Day %d score" % day, DAILY_SCORE, rows,
-                                score=target, moves=20 + (day % 9)))
+                                score=target, moves=moves, shapes=shapes))
         days.append({"id": day, "name": "Day %d" % day, "clearRoundIds": clear_ids,
                      "collectRoundIds": collect_ids, "scoreRoundId": cid})
 

@@ -42,6 +42,7 @@ def rows():
     import msg_album  # noqa: F401
     import msg_classicui  # noqa: F401
     import msg_calendar  # noqa: F401
+    import msg_chalplay  # noqa: F401
     import msg_advui  # noqa: F401
     out = []
     for n, msg_id in enumerate(sorted(_MESSAGES), start=1):
