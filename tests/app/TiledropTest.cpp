@@ -315,8 +315,10 @@ TEST_F(TiledropTest, DamagedDataFilesReadAsDefaultsWithOneWarning) {
         const fs::path data = dir_ / "data";
         fs::remove_all(data);
         write(std::string("data/") + c.file, c.text);
+        // A small picture: these runs look at the log and the files, not the screen.
         const RunResult r =
-            runTiledrop({"--headless", "--frames", "300", "--data-dir", data.string()});
+            runTiledrop({"--headless", "--frames", "300", "--window", "144x312", "--data-dir",
+                         data.string()});
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_NE(r.err.find("startup: ads start-up"), std::string::npos)
             << "the start-up ran through\n"
@@ -364,8 +366,9 @@ TEST_F(TiledropTest, FirstSceneStartsThePlatformServicesInOrder) {
         fs::create_directories(data);
         std::ofstream(data / "desktop-services.json")
             << R"({"consent": {"region": "required", "answer": "accept"}})";
-        std::vector<std::string> args = {"--headless", "--frames", "300", "--data-dir",
-                                         data.string()};
+        // A small picture: these runs look at the log, not the screen.
+        std::vector<std::string> args = {"--headless", "--frames", "300", "--window", "144x312",
+                                         "--data-dir", data.string()};
         args.insert(args.end(), c.extra.begin(), c.extra.end());
         const RunResult r = runTiledrop(args);
         EXPECT_EQ(r.exitCode, 0) << r.err;
