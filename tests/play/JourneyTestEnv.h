@@ -9,17 +9,27 @@
 #include "PlayScreenTestEnv.h"
 #include "data/GameModel.h"
 #include "data/save/SavedRounds.h"
+#include "engine/SoundClips.h"
 #include "play/GemItem.h"
 #include "play/ItemButton.h"
 #include "play/JourneyPlayViewController.h"
+#include "play/GetItemByAdWindow.h"
+#include "play/LevelCompleteWindow.h"
+#include "play/LevelFailedWindow.h"
 #include "play/LevelTargetIntroWindow.h"
+#include "play/RoundGoalWindow.h"
+#include "play/UnlockByAdWindow.h"
 #include "ui/List.h"
+#include "ui/Loader.h"
+#include "ui/Root.h"
+#include "ui/art/PictureAddress.h"
 #include "ui/Window.h"
 
 namespace play::test {
 
 class TestJourney final : public JourneyPlayViewController {
 public:
+    using JourneyPlayViewController::AddScore;
     using JourneyPlayViewController::Board;
     using JourneyPlayViewController::BoardPanel;
     using JourneyPlayViewController::BuildBoardState;
@@ -37,8 +47,12 @@ public:
     using JourneyPlayViewController::completeWindow;
     using JourneyPlayViewController::failedWindow;
     using JourneyPlayViewController::gemCounterList;
+    using JourneyPlayViewController::activityId_;
     using JourneyPlayViewController::gemCountersLeft;
+    using JourneyPlayViewController::gemGoalTotal;
+    using JourneyPlayViewController::gemGoals;
     using JourneyPlayViewController::gemGoalsLeft;
+    using JourneyPlayViewController::getGemTarget;
     using JourneyPlayViewController::getScore;
     using JourneyPlayViewController::goalKind;
     using JourneyPlayViewController::goalWindow;
@@ -50,6 +64,8 @@ public:
     using JourneyPlayViewController::restartRound;
     using JourneyPlayViewController::reviveWindow;
     using JourneyPlayViewController::rotateButton;
+    using JourneyPlayViewController::roundId_;
+    using JourneyPlayViewController::roundLive_;
     using JourneyPlayViewController::roundOver;
     using JourneyPlayViewController::saveGame;
     using JourneyPlayViewController::scoreBar;
@@ -66,6 +82,26 @@ public:
         onTouchMove(e);
     }
     void endRound(bool won) { startRoutine(roundOver(won)); }
+    // The score animation of a drop that cleared no line but sent `gems`.
+    void animate(std::vector<board::CollectFlyInfo> gems) {
+        startRoutine(playScoreAnimation(DropPosition, ScoreData{}, ui::art::colorAddress(1), {}, {},
+                                        std::move(gems)));
+    }
+    // What the board records for a gem of `kind` on cell (x, y) when its
+    // line is cleared.
+    board::CollectFlyInfo gemRecord(int kind, int x, int y) {
+        board::CollectFlyInfo r;
+        r.startPos = boardToRoot(Board->GetCell(x, y)->GetPosition());
+        const auto target = getGemFlyTarget(kind);
+        EXPECT_TRUE(target.has_value()) << "a counter of gem " << kind;
+        if (target) {
+            r.targetPos = target->position;
+            r.targetSize = target->size;
+        }
+        r.iconUrl = ui::art::gemIconAddress(kind);
+        r.gemKind = kind;
+        return r;
+    }
 };
 
 class JourneyTest : public PlayScreenTest<TestJourney> {
@@ -92,6 +128,21 @@ protected:
         if (playIntro)
             wait(3);
         return screen;
+    }
+
+    // Gem icons flying on the UI root.
+    int flyers() {
+        int n = 0;
+        for (const auto& c : ui.root().children())
+            if (auto* l = dynamic_cast<ui::Loader*>(c.get()); l && l->url().find("gem") != std::string::npos)
+                ++n;
+        return n;
+    }
+    int gemSounds() const {
+        int n = 0;
+        for (int i = 0; i < engine::clips::kCollectGemClips; ++i)
+            n += plays(engine::clips::collectGem(i));
+        return n;
     }
 
     int framesPerSecond = 0;  // 0: the screen's own rate
