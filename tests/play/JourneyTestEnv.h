@@ -111,6 +111,10 @@ protected:
 
     void SetUp() override {
         PlayScreenTest::SetUp();
+        SetUpModel();
+    }
+    // The player of these tests, in the model now in use.
+    void SetUpModel() {
         data::GameModel& m = model();
         m.guideCompleted.set(1);
         m.activityId.set(1);
