@@ -27,12 +27,6 @@ enum class Then { Results, Revived };
 
 class ClassicRoundOverTest : public ClassicTest {
 protected:
-    std::shared_ptr<sdk::ScriptedAd> loadAd() {
-        rewarded->LoadAllRewarded();
-        auto ad = ads.completeLoad();
-        sdk::scripted::deliver();
-        return ad;
-    }
     ui::Button& reviveButton() {
         return *s().ReviveWindow->contentPane()->find<ui::Button>(
             ReviveCountdownWindow::kReviveButton);

@@ -9,7 +9,9 @@
 #include "PlayScreenTestEnv.h"
 #include "data/GameModel.h"
 #include "data/save/SavedRounds.h"
+#include "engine/App.h"
 #include "engine/SoundClips.h"
+#include "shell/SceneNames.h"
 #include "play/GemItem.h"
 #include "play/ItemButton.h"
 #include "play/JourneyPlayViewController.h"
@@ -112,6 +114,21 @@ protected:
     void SetUp() override {
         PlayScreenTest::SetUp();
         SetUpModel();
+        // Where the screen leaves to: empty scenes that note their load.
+        for (const char* name : {shell::scenes::kAdventureMap, shell::scenes::kAdventurePlay,
+                                 shell::scenes::kHome})
+            app->registerScene(name, [this, name](engine::App&) { loadedScene_ = name; });
+    }
+    // The scene loaded since the screen opened, waiting up to two seconds
+    // for one; empty when none. The screen is gone with a load.
+    std::string sceneLoaded() {
+        for (int i = 0; i < 240 && loadedScene_.empty(); ++i)
+            step();
+        if (!loadedScene_.empty()) {
+            object_ = nullptr;
+            screen_ = nullptr;
+        }
+        return loadedScene_;
     }
     // The player of these tests, in the model now in use.
     void SetUpModel() {
@@ -125,6 +142,7 @@ protected:
     // to its end, so the round has started.
     TestJourney& openRound(int roundId, bool playIntro = true) {
         model().currentRoundId.set(roundId);
+        loadedScene_.clear();
         TestJourney& screen = open();
         // The screen asks for 120 frames a second; drawn tests take fewer.
         if (framesPerSecond > 0)
@@ -150,6 +168,7 @@ protected:
     }
 
     int framesPerSecond = 0;  // 0: the screen's own rate
+    std::string loadedScene_;
     bool saved() const { return data::SavedRounds::Exists(data::PlayMode::Adventure); }
 };
 

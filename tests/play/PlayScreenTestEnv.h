@@ -149,6 +149,21 @@ protected:
         arch::bus().send(board::DragEndEvent{piece});
     }
 
+    // A rewarded ad loaded and ready; the test's end of it.
+    std::shared_ptr<sdk::ScriptedAd> loadAd() {
+        rewarded->LoadAllRewarded();
+        auto ad = ads.completeLoad();
+        sdk::scripted::deliver();
+        return ad;
+    }
+
+    // Answers every outstanding load with a failure: no ad is ready or loading.
+    void failLoads() {
+        while (!ads.loads.empty())
+            ads.failLoad();
+        sdk::scripted::deliver();
+    }
+
     int events(const std::string& name) const {
         int n = 0;
         for (const auto& e : analytics.events)
