@@ -142,11 +142,15 @@ protected:
     void dropAt(int index, int x, int y) {
         board::ShapePiece* piece = s().Tray->GetPiece(index);
         ASSERT_NE(piece, nullptr);
-        arch::bus().send(board::DragStarEvent{piece});
-        placeOver(*piece, *s().BoardPanel, *s().uiRoot, x, y);
+        dropPiece(*piece, x, y);
+    }
+    // The same for any piece on screen (the super shape too).
+    void dropPiece(board::ShapePiece& piece, int x, int y) {
+        arch::bus().send(board::DragStarEvent{&piece});
+        placeOver(piece, *s().BoardPanel, *s().uiRoot, x, y);
         s().move();
         ASSERT_TRUE(s().PreviewCells.has_value()) << "the piece fits there";
-        arch::bus().send(board::DragEndEvent{piece});
+        arch::bus().send(board::DragEndEvent{&piece});
     }
 
     // A rewarded ad loaded and ready; the test's end of it.
