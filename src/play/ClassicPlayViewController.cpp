@@ -468,9 +468,16 @@ void ClassicPlayViewController::showGameOverWindow() {
 void ClassicPlayViewController::saveGame() {
     if (!Board || !Tray)
         return;
-    data::SavedRounds::Save(data::PlayMode::Classic, GameModel->guideCompleted.get() == 1,
-                            RoundEnded, [this] { return buildBoardState(); });
+    const bool guideDone = GameModel->guideCompleted.get() == 1;
+    data::SavedRounds::Save(data::PlayMode::Classic, guideDone, RoundEnded,
+                            [this] { return buildBoardState(); });
     flushStore();
+    if (guideDone) {
+        if (RoundEnded)
+            engine::logInfo(kTag, "save point: the game is over, no save kept");
+        else
+            engine::logInfo(kTag, "save point: saved the game at ", score_);
+    }
 }
 
 void ClassicPlayViewController::deleteSave() {

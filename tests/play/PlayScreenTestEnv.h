@@ -3,7 +3,7 @@
 // directory of its own with the preferences in a file there (so a test can
 // copy the directory at a save point, as a kill would leave it), the ads
 // stand-in started with its rewarded and interstitial controllers, scripted
-// analytics, and helpers that open the screen and drop tray pieces on the
+// analytics (with the game's data sink), and helpers that open the screen and drop tray pieces on the
 // board.
 
 #include <filesystem>
@@ -15,8 +15,10 @@
 #include <gtest/gtest.h>
 
 #include "PlayUiTestEnv.h"
+#include "shell/RewardedAdsTestEnv.h"
 #include "arch/EventBus.h"
 #include "board/PieceEvents.h"
+#include "data/IAnalyticsSink.h"
 #include "data/PreferenceStorage.h"
 #include "data/TileDropGame.h"
 #include "data/progress/TaskEvents.h"
@@ -60,22 +62,7 @@ protected:
     void SetUp() override {
         PlayUiTest::SetUp();
         useDataDir(dir_.path() / "data");
-        sdk::installAds(&ads);
-        sdk::installConsent(&consent);
-        sdk::installAnalytics(&analytics);
-        sdk::installDefaultPrefs(&platformPrefs);
-        resetStatics();
-        services::AnalyticsService::InitAnalytics(nullptr);
-        analytics.completeCheck();
-        sdk::scripted::deliver();
-        auto& mobileAds = app->createObject("ads").addComponent<services::MobileAdsController>();
-        consent.canRequest = true;
-        consent.status = sdk::ConsentStatus::NotRequired;
-        mobileAds.StartAds(nullptr);
-        ads.completeInit(true);
-        consent.completeUpdate();
-        sdk::scripted::deliver();
-        rewarded = &app->createObject("rewarded").addComponent<services::RewardedAdController>();
+        rewarded = &platform.start(*app);
         interstitials =
             &app->createObject("interstitial").addComponent<services::InterstitialAdController>();
         step();
@@ -86,19 +73,11 @@ protected:
         if (object_)
             close();
         sdk::scripted::deliver();
-        resetStatics();
-        sdk::installAds(nullptr);
-        sdk::installConsent(nullptr);
-        sdk::installAnalytics(nullptr);
-        sdk::installDefaultPrefs(nullptr);
-        PlayUiTest::TearDown();
-        engine::setDataDir({});
-    }
-    static void resetStatics() {
-        services::MobileAdsController::ResetState();
-        services::AnalyticsService::ResetState();
+        data::installAnalyticsSink(nullptr);
         services::RemoteConfigManager::ResetState();
-        services::AdsConfigLoader::ResetCache();
+        PlayUiTest::TearDown();
+        platform.stop();
+        engine::setDataDir({});
     }
 
     // The game's data in `dir`: its saves and its preference file, read
@@ -176,10 +155,9 @@ protected:
     }
 
     enginetest::TempDir dir_;
-    sdk::ScriptedAdsSdk ads;
-    engine::Prefs platformPrefs;
-    sdk::ScriptedConsentSdk consent{platformPrefs};
-    sdk::ScriptedAnalyticsClient analytics;
+    shell::test::ScriptedAdsPlatform platform;
+    sdk::ScriptedAdsSdk& ads = platform.ads;
+    sdk::ScriptedAnalyticsClient& analytics = platform.analytics;
     services::RewardedAdController* rewarded = nullptr;
     services::InterstitialAdController* interstitials = nullptr;
     engine::GameObject* object_ = nullptr;
