@@ -7,6 +7,7 @@
 #include "data/progress/ActivityManager.h"
 #include "engine/App.h"
 #include "meta/JourneyViewController.h"
+#include "meta/MainViewController.h"
 #include "shell/PreloadViewController.h"
 #include "shell/SceneNames.h"
 
@@ -25,14 +26,16 @@ void registerGameScenes(engine::App& app) {
         a.createObject("ActivityManager").addComponent<data::ActivityManager>();
         createPlatformServices(a);
     });
+    // Screens not built yet have an empty scene, so the start-up can still
+    // leave for them.
+    for (const char* name : {shell::scenes::kAdventurePlay, shell::scenes::kChallengePlay})
+        app.registerScene(name, [](engine::App&) {});
+    app.registerScene(shell::scenes::kHome, [](engine::App& a) {
+        a.createObject("MainViewController").addComponent<meta::MainViewController>();
+    });
     app.registerScene(shell::scenes::kAdventureMap, [](engine::App& a) {
         a.createObject("AdventureMap").addComponent<meta::JourneyViewController>();
     });
-    // Screens not built yet have an empty scene, so the start-up can still
-    // leave for them; the screens that exist replace theirs.
-    for (const char* name : {shell::scenes::kHome, shell::scenes::kAdventurePlay,
-                             shell::scenes::kClassicPlay, shell::scenes::kChallengePlay})
-        app.registerScene(name, [](engine::App&) {});
     registerPlayScenes(app);
 }
 

@@ -331,8 +331,10 @@ struct App::ScriptPlayer {
                     app.queueKey(KeyEvent{c.text, false});
                     break;
                 case ScriptCommand::Kind::Screenshot:
+                    // The picture is this frame's; what follows starts in the
+                    // next, so a tap right after it is not in the picture.
                     app.requestScreenshot(c.text);
-                    break;
+                    return;
                 case ScriptCommand::Kind::Quit:
                     app.quit(0);
                     return;

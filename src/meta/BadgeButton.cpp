@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "meta/internal/RightToLeft.h"
+#include "ui/Label.h"
+#include "ui/Settings.h"
 #include "ui/TextField.h"
 
 namespace meta {
@@ -9,6 +12,9 @@ namespace meta {
 void BadgeButton::onConstruct() {
     ui::Button::onConstruct();
     hasBadge_ = find(kBadgeName) != nullptr;
+    // The badge sits on the icon's leading corner.
+    if (ui::settings().rightToLeft)
+        internal::mirrorChildren(*this);
 }
 
 void BadgeButton::SetBadge(int count, bool visible) {

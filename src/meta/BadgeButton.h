@@ -1,9 +1,11 @@
 #pragma once
 // BadgeButton: a button with a small number badge, as the home screen's tab
-// buttons are: the tasks tab counts today's unclaimed tasks on it.
+// buttons are: the tasks tab counts today's unclaimed tasks on it, the
+// Challenge tab the days with rounds left.
 //
 // The badge is the child named "badge" (a label or a text field); a button
-// built without one ignores SetBadge.
+// built without one ignores SetBadge. Built from ui://Main/BadgeButton, or
+// from any button item a test registers the class for.
 
 #include "ui/Button.h"
 
@@ -11,6 +13,7 @@ namespace meta {
 
 class BadgeButton : public ui::Button {
 public:
+    static constexpr const char* kUrl = "ui://Main/BadgeButton";
     static constexpr const char* kBadgeName = "badge";
 
     void onConstruct() override;

@@ -1,5 +1,6 @@
 #include "meta/MetaClasses.h"
 
+#include "meta/BadgeButton.h"
 #include "meta/CalendarDayCell.h"
 #include "meta/ChallengeCalendarGrid.h"
 #include "meta/ChallengeRoundRow.h"
@@ -8,6 +9,8 @@
 #include "meta/DailyTasksPage.h"
 #include "meta/ExchangeItemComponent.h"
 #include "meta/GetItemDisplay.h"
+#include "meta/HomePage.h"
+#include "meta/HomeTabBar.h"
 #include "meta/JourneyLevelItem.h"
 #include "meta/MonthTrophyProgress.h"
 #include "meta/RewardItemIcon.h"
@@ -29,6 +32,8 @@ void addMetaClasses(shell::ClassRegistry& rows) {
     rows.add<WeeklyPrizeBar>(WeeklyPrizeBar::kUrl);
     rows.add<DailyTaskRow>(DailyTaskRow::kUrl);
     rows.add<DailyTasksPage>(DailyTasksPage::kUrl);
+    // The home page.
+    rows.add<HomePage>(HomePage::kUrl);
     // Challenge calendar and trophies.
     rows.add<CalendarDayCell>(CalendarDayCell::kUrl);
     rows.add<MonthTrophyProgress>(MonthTrophyProgress::kUrl);
@@ -39,8 +44,10 @@ void addMetaClasses(shell::ClassRegistry& rows) {
     rows.add<ChallengeRoundRow>(ChallengeRoundRow::kUrl);
     // Adventure map.
     rows.add<JourneyLevelItem>(JourneyLevelItem::kUrl);
-    // Skin exchange.
+    // The home screen's tabs and skin exchange.
+    rows.add<BadgeButton>(BadgeButton::kUrl);
     rows.add<ExchangeItemComponent>(ExchangeItemComponent::kUrl);
+    rows.add<HomeTabBar>(HomeTabBar::kUrl);
 }
 
 }  // namespace meta

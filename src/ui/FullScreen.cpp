@@ -11,6 +11,8 @@ void fitFullScreen(Component& pane, engine::Vec2 size) {
         bg->setSize(size);
     if (Object* body = pane.find("body"))
         body->setY((size.y - body->height()) * 0.5f);
+    if (Object* footer = pane.find("footer"))
+        footer->setY(size.y - footer->height());
 }
 
 void keepFullScreen(Component& pane) {

@@ -5,8 +5,10 @@
 //
 // Fitting a pane sizes it; its child named "bg", when there is one,
 // stretches with it, and its child named "body", when there is one, keeps
-// its own size and stays centred vertically. Other children stay where the
-// package put them.
+// its own size and stays centred vertically, and its child named "footer",
+// when there is one, keeps its size and sits on the bottom edge (a bar that
+// belongs under the thumb on every screen shape). Other children stay where
+// the package put them.
 
 #include "engine/Renderer.h"
 

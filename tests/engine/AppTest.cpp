@@ -447,6 +447,24 @@ TEST_F(AppTest, ScriptedInputPlaysAgainstGameTime) {
     EXPECT_TRUE(app_->quitRequested());
 }
 
+TEST_F(AppTest, AScriptedScreenshotShowsTheFrameBeforeTheNextCommand) {
+    Recorder r("r", log_);
+    app_->addFrameListener(&r, 0);
+    enginetest::TempDir dir;
+    const std::filesystem::path shot = dir / "shot.png";
+    auto parsed = engine::parseInputScript("screenshot " + shot.string() + "\ntap 10 20\nquit\n");
+    ASSERT_TRUE(parsed.ok());
+    app_->setInputScript(parsed.commands);
+    for (int frame = 0; frame < 10 && app_->step(); ++frame) {
+    }
+    app_->removeFrameListener(&r);
+    const auto firstRender = std::find(log_.begin(), log_.end(), "r render");
+    const auto down = std::find(log_.begin(), log_.end(), "r down 10,20");
+    ASSERT_NE(down, log_.end());
+    EXPECT_LT(firstRender, down) << "the press came before the picture";
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
 TEST_F(AppTest, ResizedWindowReportsItsNewSize) {
     app_->onWindowResized(100, 300);
     EXPECT_EQ(app_->pixelWidth(), 100);

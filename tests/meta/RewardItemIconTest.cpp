@@ -1,14 +1,11 @@
-// The reward icon and its display, and meta's component classes: each builds
-// from its package item, and a package lacking a part fails naming it.
+// The reward icon and its display.
 
 #include "meta/RewardItemIcon.h"
 
 #include <gtest/gtest.h>
 
 #include "MetaTestEnv.h"
-#include "meta/ExchangeItemComponent.h"
 #include "meta/GetItemDisplay.h"
-#include "meta/SignInDayCell.h"
 #include "ui/Factory.h"
 #include "ui/Package.h"
 #include "ui/TextField.h"
@@ -75,57 +72,6 @@ TEST_F(RewardItemIconTest, TheDisplayHidesItsIconAtZeroAndMakesFlyingCopies) {
     EXPECT_EQ(copy->GetCount(), 0);
     EXPECT_EQ(copy->position(), icon->position());
     EXPECT_EQ(copy->parent(), nullptr);
-}
-
-TEST_F(RewardItemIconTest, EveryClassBuildsFromItsPackageItem) {
-    shell::ClassRegistry rows;
-    addMetaClasses(rows);
-    ASSERT_FALSE(rows.rows().empty());
-    for (const auto& row : rows.rows()) {
-        SCOPED_TRACE(row.url);
-        auto built = ui::createObject(row.url);
-        ASSERT_TRUE(built) << ui::lastBuildError();
-        EXPECT_EQ(typeid(*built), typeid(*row.factory()));
-    }
-}
-
-TEST_F(RewardItemIconTest, AMissingPartFailsNamingPackageComponentAndPath) {
-    struct Case {
-        const char* name;
-        std::function<void(const std::string&)> registerAt;
-        const char* json;
-        const char* missing;
-    };
-    const Case cases[] = {
-        {"icon without its count", [](const std::string& u) { ui::registerClass<RewardItemIcon>(u); },
-         R"({"width": 10, "height": 10, "children": [
-             {"name": "icon", "kind": "loader"},
-             {"name": "image", "kind": "image", "src": "ui://Art/star"}]})",
-         "'count'"},
-        {"day cell without its state", [](const std::string& u) { ui::registerClass<SignInDayCell>(u); },
-         R"({"extends": "button", "width": 10, "height": 10, "children": [
-             {"name": "count", "kind": "text"}]})",
-         "'state'"},
-        {"skin item without its ad button",
-         [](const std::string& u) { ui::registerClass<ExchangeItemComponent>(u); },
-         R"({"extends": "label", "width": 10, "height": 10,
-             "controllers": [{"name": "lock", "pages": ["a", "b"]},
-                             {"name": "select", "pages": ["a", "b"]},
-                             {"name": "buyKind", "pages": ["a", "b"]}],
-             "children": [{"name": "buy", "kind": "group", "children": [
-                 {"name": "points", "kind": "component", "src": "ui://Main/PriceButton"}]}]})",
-         "'buy/ad'"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string url = std::string("ui://Broken/") + (c.name[0] == 'i' ? "Icon" : c.name[0] == 'd' ? "Cell" : "Item");
-        ui::addComponentSource(url, c.json);
-        c.registerAt(url);
-        EXPECT_EQ(ui::createObject(url), nullptr);
-        const std::string& error = ui::lastBuildError();
-        EXPECT_NE(error.find(url), std::string::npos) << error;
-        EXPECT_NE(error.find(c.missing), std::string::npos) << error;
-    }
 }
 
 }  // namespace

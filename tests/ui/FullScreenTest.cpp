@@ -9,14 +9,15 @@
 
 namespace {
 
-TEST(FullScreen, BackgroundStretchesBodyStaysCentredAndFollowsTheRoot) {
+TEST(FullScreen, BackgroundStretchesBodyStaysCentredFooterKeepsToTheBottomAndFollowsTheRoot) {
     support::UiDriver ui({.width = 720, .height = 1560, .render = false});
     ui::addComponentSource("ui://FullScreenTest/Pane", R"({
       "width": 720, "height": 1280,
       "children": [
         {"name": "bg", "kind": "graph", "width": 720, "height": 1280},
         {"name": "body", "kind": "group", "y": 100, "width": 720, "height": 800},
-        {"name": "corner", "kind": "graph", "x": 10, "y": 20, "width": 50, "height": 50}
+        {"name": "corner", "kind": "graph", "x": 10, "y": 20, "width": 50, "height": 50},
+        {"name": "footer", "kind": "group", "x": 0, "y": 1100, "width": 720, "height": 180}
       ]})");
     auto pane = ui::create("FullScreenTest", "Pane");
     ASSERT_TRUE(pane);
@@ -27,10 +28,13 @@ TEST(FullScreen, BackgroundStretchesBodyStaysCentredAndFollowsTheRoot) {
     EXPECT_EQ(pane->find("body")->y(), 380);
     EXPECT_EQ(pane->find("body")->height(), 800);
     EXPECT_EQ(pane->find("corner")->position(), (engine::Vec2{10, 20}));
+    EXPECT_EQ(pane->find("footer")->y(), 1380);
+    EXPECT_EQ(pane->find("footer")->height(), 180);
 
     ui.root().fitTo({720, 1000});
     EXPECT_EQ(pane->find("bg")->size(), (engine::Vec2{720, 1000}));
     EXPECT_EQ(pane->find("body")->y(), 100);
+    EXPECT_EQ(pane->find("footer")->y(), 820);
 
     // A disposed pane no longer follows.
     pane->dispose();

@@ -65,6 +65,9 @@ constexpr std::array kFixed = {
     FixedName{"icon_spin", Kind::Icon, int(Icon::Spin)},
     FixedName{"icon_skins", Kind::Icon, int(Icon::Skins)},
     FixedName{"icon_pause", Kind::Icon, int(Icon::Pause)},
+    FixedName{"icon_tasks", Kind::Icon, int(Icon::Tasks)},
+    FixedName{"icon_challenge", Kind::Icon, int(Icon::Challenge)},
+    FixedName{"icon_classic", Kind::Icon, int(Icon::Classic)},
     FixedName{"shine", Kind::Shine, 0},
     FixedName{"bubble_arrow", Kind::BubbleArrow, 0},
 };

@@ -31,7 +31,7 @@
 //   icon_<name>            small icons: close, settings, home, lock, check,
 //                          play, ad, album, hint, offline, sound, music,
 //                          vibration, language, quit, restart, spin, skins,
-//                          pause.
+//                          pause, tasks, challenge, classic.
 //   shine                  the soft rays behind a lone reward, 192 x 192.
 //   sparkle<n>             frame n (1-8) of the twinkle over a gem counter.
 //   goalclip<n>            frame n (1-10) of the burst that closes a won
@@ -114,9 +114,12 @@ enum class Icon {
     Restart,
     Spin,
     Skins,
-    Pause
+    Pause,
+    Tasks,
+    Challenge,
+    Classic
 };
-inline constexpr int kIconCount = 19;
+inline constexpr int kIconCount = 22;
 
 enum class PanelStyle { Light = 0, Dark = 1 };
 enum class ButtonStyle { Green = 0, Blue = 1, Orange = 2, Grey = 3 };

@@ -56,6 +56,7 @@ const RoundTrip kRoundTrips[] = {
     {"ui://Art/icon_hint", {Kind::Icon, int(Icon::Hint), 0}},
     {"ui://Art/icon_pause", {Kind::Icon, int(Icon::Pause), 0}},
     {"ui://Art/icon_skins", {Kind::Icon, int(Icon::Skins), 0}},
+    {"ui://Art/icon_classic", {Kind::Icon, int(Icon::Classic), 0}},
     {"ui://Art/wheel_pointer", {Kind::WheelPointer, 0, 0}},
     {"ui://Art/illust1", {Kind::Illustration, 1, 0}},
     {"ui://Art/illust1234", {Kind::Illustration, 1234, 0}},

@@ -431,6 +431,50 @@ engine::Image drawIcon(Icon icon) {
             sticker(c, unite(roundRect(26, 20, 16, 56, 5), roundRect(54, 20, 16, 56, 5)));
             break;
         }
+        case Icon::Tasks: {
+            // A clipboard with two ticked lines and one still open.
+            sticker(c, roundRect(18, 16, 60, 70, 9), hex(0xFFF6D8));
+            c.fill(roundRect(34, 10, 28, 14, 5), kInk);
+            c.fill(roundRect(37, 13, 22, 8, 3), hex(0xB9C4DC));
+            for (int i = 0; i < 3; ++i) {
+                const float y = 38 + 16 * float(i);
+                if (i < 2) {
+                    c.fill(unite(capsule({26, y}, {30, y + 4}, 4), capsule({30, y + 4}, {37, y - 4}, 4)),
+                           hex(0x3AA457));
+                } else {
+                    c.fill(outline(roundRect(25, y - 5, 11, 11, 3), 2.5f), hex(0x8FA0C8));
+                }
+                c.fill(capsule({43, y}, {68, y}, 5), hex(0x8FA0C8));
+            }
+            break;
+        }
+        case Icon::Challenge: {
+            // A calendar leaf with its rings and a star on today.
+            sticker(c, roundRect(14, 20, 68, 62, 10), hex(0xFFF6D8));
+            c.fill(intersect(roundRect(14, 20, 68, 62, 10), rect(14, 20, 68, 18)), hex(0xFF6B5E));
+            for (float x : {32.0f, 64.0f}) {
+                c.fill(capsule({x, 12}, {x, 28}, 7), kInk);
+                c.fill(capsule({x, 14}, {x, 26}, 3), hex(0xB9C4DC));
+            }
+            for (int row = 0; row < 2; ++row)
+                for (int col = 0; col < 4; ++col)
+                    if (!(row == 1 && col == 2))
+                        c.fill(roundRect(22 + 14 * float(col), 45 + 15 * float(row), 9, 9, 2.5f),
+                               hex(0xB9C4DC));
+            c.fill(star(54, 64, 11, 5, 5), hex(0xF7C13A));
+            break;
+        }
+        case Icon::Classic: {
+            // Five blocks of the board, a row and a column meeting in a corner.
+            const std::uint32_t colours[] = {0x48C6F2, 0x48C6F2, 0x48C6F2, 0xFFD93A, 0xFFD93A};
+            const Vec at[] = {{14, 54}, {40, 54}, {66, 54}, {66, 28}, {66, 2}};
+            for (int i = 0; i < 5; ++i) {
+                const Shape block = roundRect(at[i].x, at[i].y + 12, 24, 24, 6);
+                sticker(c, block, hex(colours[i]), 2.5f);
+                c.fill(roundRect(at[i].x + 4, at[i].y + 16, 16, 6, 3), withAlpha(kWhite, 0.45f));
+            }
+            break;
+        }
     }
     return c.toImage();
 }
