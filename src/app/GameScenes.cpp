@@ -26,10 +26,9 @@ void registerGameScenes(engine::App& app) {
         a.createObject("ActivityManager").addComponent<data::ActivityManager>();
         createPlatformServices(a);
     });
-    // Screens not built yet have an empty scene, so the start-up can still
-    // leave for them.
-    for (const char* name : {shell::scenes::kAdventurePlay, shell::scenes::kChallengePlay})
-        app.registerScene(name, [](engine::App&) {});
+    // The Challenge screen is not built yet: an empty scene, so the start-up
+    // can still leave for it.
+    app.registerScene(shell::scenes::kChallengePlay, [](engine::App&) {});
     app.registerScene(shell::scenes::kHome, [](engine::App& a) {
         a.createObject("MainViewController").addComponent<meta::MainViewController>();
     });
