@@ -279,23 +279,8 @@ engine::Routine ClassicPlayViewController::playScoreAnimation(
             showComboPopup(position, ComboNum);
         // The next drop may start while the popups play.
         InputEnabled = true;
-        if (emptied) {
-            co_await engine::waitSeconds(0.6);
-            showPraiseEffect(-1);
-            const board::Vec2f c = Board->GetCenterCellPosition();
-            const engine::Vec2 centre{c.x, c.y};
-            showPraisePopup(centre, 0, {0, 0});
-            co_await Board->FlashBoard();
-            showScorePopup(centre, total, {0, -70});
-        } else {
-            co_await engine::waitSeconds(ComboNum >= 1 ? 1.1 : 0.1);
-            if (lines > 1) {
-                showPraisePopup(position, lines, {0, 35});
-                showScorePopup(position, total, {0, -35});
-            } else {
-                showScorePopup(position, total, {0, 0});
-            }
-        }
+        co_await engine::waitSeconds(emptied ? 0.6 : (ComboNum >= 1 ? 1.1 : 0.1));
+        co_await showClearPopups(position, total, lines, emptied);
         refreshScoreDisplay(true);
         if (score.NewHighScore) {
             co_await engine::waitSeconds(0.5);

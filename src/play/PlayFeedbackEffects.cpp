@@ -230,6 +230,23 @@ void PlayViewControllerBase::showPraiseEffect(int level) {
     PraiseEffectHolder->show(name);
 }
 
+engine::Routine PlayViewControllerBase::showClearPopups(engine::Vec2 position, int points,
+                                                        int lines, bool emptied) {
+    if (emptied) {
+        showPraiseEffect(-1);
+        const board::Vec2f c = Board->GetCenterCellPosition();
+        const engine::Vec2 centre{c.x, c.y};
+        showPraisePopup(centre, 0, {0, 0});
+        co_await Board->FlashBoard();
+        showScorePopup(centre, points, {0, -70});
+    } else if (lines > 1) {
+        showPraisePopup(position, lines, {0, 35});
+        showScorePopup(position, points, {0, -35});
+    } else {
+        showScorePopup(position, points, {0, 0});
+    }
+}
+
 void PlayViewControllerBase::showNewRecordBanner() {
     if (auto* a = board::AudioManager::Instance())
         a->PlayNewRecord();

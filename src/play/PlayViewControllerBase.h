@@ -203,6 +203,11 @@ protected:
     void comboEffectSequence(int combo);
     void showPraisePopup(engine::Vec2 position, int level, engine::Vec2 offset);
     void showPraiseEffect(int level);
+    // The popups that end a clearing drop's animation at `position`: on an
+    // emptied board its praise at the centre cell, the board's flash, then
+    // the points 70 above; otherwise, for two lines or more, their praise
+    // and the points above it, for one line the points alone.
+    engine::Routine showClearPopups(engine::Vec2 position, int points, int lines, bool emptied);
     void showNewRecordBanner();
     void shakeScreen();
     static void scaleEffect(engine::ParticleEmitter& effect) { EffectHolder::scaleEffect(effect); }

@@ -29,28 +29,13 @@ using data::SavedRounds;
 
 constexpr std::uint64_t kSeed = 7;
 
-class ClassicEndToEnd : public ::testing::Test {
+class ClassicEndToEnd : public PlayRunTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::path(testing::TempDir()) /
-               ("tiledrop-classic-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(data());
-    }
-    void TearDown() override {
-        engine::setDataDir({});
-        fs::remove_all(dir_);
-    }
-    fs::path data() const { return dir_ / "data"; }
     static fs::path shot(const std::string& name) {
         return fs::path(TILEDROP_BINARY_DIR) / ("classic_" + name + ".png");
     }
-    std::optional<data::BoardState> savedIn(const fs::path& dataDir) {
-        engine::setDataDir(dataDir);
-        auto state = SavedRounds::Read(PlayMode::Classic);
-        engine::setDataDir({});
-        return state;
+    static std::optional<data::BoardState> savedIn(const fs::path& dataDir) {
+        return PlayRunTest::savedIn(dataDir, PlayMode::Classic);
     }
     // The built game on `script`.
     std::unique_ptr<support::Child> start(const Script& script) {
@@ -94,8 +79,6 @@ protected:
         prefs.setInt("bestScore", 4000);
         ASSERT_TRUE(prefs.save());
     }
-
-    fs::path dir_;
 };
 
 // Runs 1 and 2: the first run is the guided game; the pause menu saves the

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include "arch/EventBus.h"
@@ -26,6 +27,7 @@
 #include "board/view/PieceView.h"
 #include "data/GameModel.h"
 #include "data/TileDropGame.h"
+#include "data/save/SavedRounds.h"
 #include "data/tables/Tables.h"
 #include "engine/App.h"
 #include "engine/Engine.h"
@@ -296,6 +298,32 @@ inline int runClassicScene(const fs::path& dataDir, const fs::path& script, std:
     ui::strings().clear();
     return code;
 }
+
+// A test with a directory of its own for the game's data, removed afterwards.
+class PlayRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(testing::TempDir()) /
+               ("tiledrop-run-" + std::to_string(::getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(data());
+    }
+    void TearDown() override {
+        engine::setDataDir({});
+        fs::remove_all(dir_);
+    }
+    fs::path data() const { return dir_ / "data"; }
+    // The saved round of `mode` in `dataDir`, as the game would read it.
+    static std::optional<data::BoardState> savedIn(const fs::path& dataDir, data::PlayMode mode) {
+        engine::setDataDir(dataDir);
+        auto state = data::SavedRounds::Read(mode);
+        engine::setDataDir({});
+        return state;
+    }
+
+    fs::path dir_;
+};
 
 // The lines of analytics.jsonl that name `event`.
 inline int analyticsLines(const fs::path& dataDir, const std::string& event) {

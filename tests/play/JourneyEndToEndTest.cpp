@@ -67,20 +67,8 @@ std::vector<std::pair<int, int>> cellsOf(const std::string& res, int quarters, i
     return cells;
 }
 
-class JourneyEndToEnd : public ::testing::Test {
+class JourneyEndToEnd : public PlayRunTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::path(testing::TempDir()) /
-               ("tiledrop-adventure-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(data());
-    }
-    void TearDown() override {
-        engine::setDataDir({});
-        fs::remove_all(dir_);
-    }
-    fs::path data() const { return dir_ / "data"; }
     static fs::path shot(const std::string& name) {
         return fs::path(TILEDROP_BINARY_DIR) / ("adventure_" + name + ".png");
     }
@@ -98,12 +86,7 @@ protected:
         prefs.setInt("adventureRoundsStarted", roundsStarted);
         ASSERT_TRUE(prefs.save());
     }
-    std::optional<data::BoardState> saved() {
-        engine::setDataDir(data());
-        auto state = SavedRounds::Read(PlayMode::Adventure);
-        engine::setDataDir({});
-        return state;
-    }
+    std::optional<data::BoardState> saved() const { return savedIn(data(), PlayMode::Adventure); }
 
     // Home, its Adventure button, the map's play button: the round on screen.
     static Script& enter(Script& s) {
@@ -125,7 +108,6 @@ protected:
     }
 
     const PlayLayout at{"AdventurePlay"};
-    fs::path dir_;
 };
 
 // Run 1: the intro flies the goal in; the known drops win round 1; the goal

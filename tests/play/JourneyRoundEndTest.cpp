@@ -223,9 +223,7 @@ TEST_F(JourneyRoundEndTest, TheReviveOffersOutcomes) {
             EXPECT_EQ(events(sdk::standard::kEventLevelEnd), 1);
         }
         close();
-        ads.loads.clear();
-        for (auto& slot : rewarded->Slots())
-            slot.isLoading = false;
+        forgetAdLoads();
     }
 }
 

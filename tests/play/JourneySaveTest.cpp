@@ -114,34 +114,14 @@ TEST_F(JourneySaveTest, TheSavedRoundComesBackAsItWas) {
 }
 
 TEST_F(JourneySaveTest, AKillAtEverySavePointLeavesTheRound) {
-    enum class Point { PauseMenu, Background, ScreenLeft };
-    const std::pair<const char*, Point> cases[] = {{"pause menu", Point::PauseMenu},
-                                                   {"app to the background", Point::Background},
-                                                   {"screen left", Point::ScreenLeft}};
     int n = 0;
-    for (const auto& [name, point] : cases) {
+    for (const auto& [name, point] : kSavePoints) {
         SCOPED_TRACE(name);
         useDataDir(dir_.path() / ("run" + std::to_string(n++)));
         SetUpModel();
         TestJourney& screen = playABit(4);
         const RoundSnapshot round = snapshot(screen);
-        switch (point) {
-            case Point::PauseMenu:
-                screen.openPauseMenu();
-                break;
-            case Point::Background:
-                app->setApplicationPaused(true);
-                break;
-            case Point::ScreenLeft:
-                close();
-                break;
-        }
-        const auto killed = copyDataDir("killed");
-        if (object_)
-            close();
-        app->setApplicationPaused(false);
-
-        useDataDir(killed);
+        killAt(point);
         TestJourney& back = openRound(4, false);
         EXPECT_EQ(snapshot(back), round);
         close();

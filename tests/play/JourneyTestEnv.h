@@ -160,12 +160,6 @@ protected:
                 ++n;
         return n;
     }
-    int gemSounds() const {
-        int n = 0;
-        for (int i = 0; i < engine::clips::kCollectGemClips; ++i)
-            n += plays(engine::clips::collectGem(i));
-        return n;
-    }
 
     int framesPerSecond = 0;  // 0: the screen's own rate
     std::string loadedScene_;

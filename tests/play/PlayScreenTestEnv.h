@@ -140,6 +140,41 @@ protected:
         return ad;
     }
 
+    // Forgets every outstanding ad load, so the next case starts with none.
+    void forgetAdLoads() {
+        ads.loads.clear();
+        for (auto& slot : rewarded->Slots())
+            slot.isLoading = false;
+    }
+
+    // The save points, where a kill can strike right after the game saved.
+    enum class SavePoint { PauseMenu, Background, ScreenLeft };
+    static constexpr std::pair<const char*, SavePoint> kSavePoints[] = {
+        {"pause menu", SavePoint::PauseMenu},
+        {"app to the background", SavePoint::Background},
+        {"screen left", SavePoint::ScreenLeft},
+    };
+    // Reaches `point`, then goes on as after a kill there: the screen is
+    // closed and the data directory as it was on disk is the one in use.
+    void killAt(SavePoint point) {
+        switch (point) {
+            case SavePoint::PauseMenu:
+                s().openPauseMenu();
+                break;
+            case SavePoint::Background:
+                app->setApplicationPaused(true);
+                break;
+            case SavePoint::ScreenLeft:
+                close();
+                break;
+        }
+        const auto killed = copyDataDir("killed");
+        if (object_)
+            close();
+        app->setApplicationPaused(false);
+        useDataDir(killed);
+    }
+
     // Answers every outstanding load with a failure: no ad is ready or loading.
     void failLoads() {
         while (!ads.loads.empty())
