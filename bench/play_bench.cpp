@@ -1,14 +1,20 @@
-// One frame of the Classic screen at its busiest, headless, with a renderer
-// that only counts draw calls: every row and column streaking, the combo
-// glow at tier 4, the praise sparks, the score's tier-5 flame with its
-// burst, the badge's effect, and a dragged piece that previews a line,
-// moved by the finger every frame. It should stay under a millisecond of CPU
-// in a release build.
+// One frame of a play screen at its busiest, headless, with a renderer that
+// only counts draw calls; each should stay under a millisecond of CPU in a
+// release build.
+// Classic: every row and column streaking, the combo glow at tier 4, the
+// praise sparks, the score's tier-5 flame with its burst, the badge's
+// effect, and a dragged piece that previews a line, moved by the finger
+// every frame.
+// Adventure: a drop's forty gems flying one after another into the HUD
+// counter while every row and column streaks.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "CountingRenderer.h"
 #include "arch/EventBus.h"
@@ -28,6 +34,7 @@
 #include "engine/Prefs.h"
 #include "play/ClassicPlayViewController.h"
 #include "play/ClassicScoreDisplay.h"
+#include "play/JourneyPlayViewController.h"
 #include "play/ComboStreakBadge.h"
 #include "play/PlayClasses.h"
 #include "shell/ClassRegistry.h"
@@ -52,12 +59,44 @@ public:
     double previewSize() const { return PreviewCells ? static_cast<double>(PreviewCells->size()) : 0; }
 };
 
+class BenchJourney final : public play::JourneyPlayViewController {
+public:
+    using JourneyPlayViewController::BoardPanel;
+    // The score animation of a drop whose cleared lines held `n` gems of the
+    // round's goal kind.
+    void flyGems(int n) {
+        std::vector<board::CollectFlyInfo> gems;
+        const int kind = gemGoals.front().gemKind;
+        const auto target = getGemFlyTarget(kind);
+        for (int i = 0; i < n; ++i) {
+            board::CollectFlyInfo r;
+            r.startPos = boardToRoot(Board->GetCell(i % 8, (i / 8) % 8)->GetPosition());
+            r.targetPos = target->position;
+            r.targetSize = target->size;
+            r.iconUrl = ui::art::gemIconAddress(kind);
+            r.gemKind = kind;
+            gems.push_back(r);
+        }
+        startRoutine(playScoreAnimation(DropPosition, {}, ui::art::colorAddress(1), {0}, {},
+                                        std::move(gems)));
+    }
+    int gemsInFlight() const {
+        int n = 0;
+        for (const auto& f : gemFlyers_)
+            n += f.expired() ? 0 : 1;
+        return n;
+    }
+};
+
 class PostedEventFlusher final : public engine::FrameListener {
 public:
     void onEndOfFrame() override { arch::bus().flushPosted(); }
 };
 
-struct ClassicWorld {
+// A headless app that plays one scene with `Screen` on it, its start played
+// out for `settleFrames` frames.
+template <typename Screen>
+struct PlayWorld {
     bench::CountingRenderer renderer;
     std::filesystem::path dataDir =
         std::filesystem::temp_directory_path() / "tiledrop-play-bench";
@@ -66,11 +105,11 @@ struct ClassicWorld {
     std::shared_ptr<ui::Root> root = ui::make<ui::Root>();
     std::unique_ptr<ui::RootFrameListener> frames;
     PostedEventFlusher flusher;
-    BenchClassic* screen = nullptr;
-    engine::Vec2 finger;
+    Screen* screen = nullptr;
     int frame = 0;
 
-    ClassicWorld() {
+    PlayWorld(const char* scene, const std::function<void(data::GameModel&)>& preset,
+              int settleFrames) {
         engine::setLogLevel(engine::LogLevel::Warn);
         engine::setResDir(TILEDROP_SOURCE_RES);
         engine::installRenderer(&renderer);
@@ -82,7 +121,9 @@ struct ClassicWorld {
         app = std::make_unique<engine::App>(config);
         data::loadAllTables();
         data::TileDropGame::ResetForTests(&prefs);
-        data::TileDropGame::Instance().gameModel().guideCompleted.set(1);
+        data::GameModel& model = data::TileDropGame::Instance().gameModel();
+        model.guideCompleted.set(1);
+        preset(model);
         root->fitTo(renderer.designSize());
         ui::installRoot(root.get());
         frames = std::make_unique<ui::RootFrameListener>(*root);
@@ -94,14 +135,35 @@ struct ClassicWorld {
         rows.registerAll();
         board::setSkinSource({});
         board::ShapeCatalog::Instance().BuildCatalog();
-        app->registerScene(shell::scenes::kClassicPlay, [this](engine::App& a) {
+        app->registerScene(scene, [this](engine::App& a) {
             a.createObject("AudioManager").addComponent<board::AudioManager>();
-            screen = &a.createObject("classic").addComponent<BenchClassic>();
+            screen = &a.createObject("screen").addComponent<Screen>();
         });
-        app->loadScene(shell::scenes::kClassicPlay);
-        for (int i = 0; i < 240; ++i)
-            app->step();  // the start board has swept in
+        app->loadScene(scene);
+        for (int i = 0; i < settleFrames; ++i)
+            app->step();
+    }
+    ~PlayWorld() {
+        app->shutdown();
+        app->removeFrameListener(&flusher);
+        app->removeFrameListener(frames.get());
+        app.reset();
+        ui::installRoot(nullptr);
+        root.reset();
+        ui::collectDisposed();
+        ui::timers().clear();
+        ui::tweens().clear();
+        ui::textureCache().clear();
+        engine::installRenderer(nullptr);
+        std::filesystem::remove_all(dataDir);
+    }
+};
 
+struct ClassicWorld : PlayWorld<BenchClassic> {
+    engine::Vec2 finger;
+
+    // The start board has swept in.
+    ClassicWorld() : PlayWorld(shell::scenes::kClassicPlay, [](data::GameModel&) {}, 240) {
         // Row 7 waits for three cells: the dragged bar previews it.
         board::Board& b = *screen->Board;
         b.ResetCells();
@@ -128,18 +190,6 @@ struct ClassicWorld {
     ~ClassicWorld() {
         app->queuePointer({engine::PointerPhase::Up, 0, finger.x, finger.y});
         app->step();
-        app->shutdown();
-        app->removeFrameListener(&flusher);
-        app->removeFrameListener(frames.get());
-        app.reset();
-        ui::installRoot(nullptr);
-        root.reset();
-        ui::collectDisposed();
-        ui::timers().clear();
-        ui::tweens().clear();
-        ui::textureCache().clear();
-        engine::installRenderer(nullptr);
-        std::filesystem::remove_all(dataDir);
     }
 
     // Starts again whatever has played out, so every frame is a busy one.
@@ -171,6 +221,44 @@ void BM_ClassicBusyFrame(benchmark::State& state) {
     state.counters["preview"] = world.screen->previewSize();
 }
 BENCHMARK(BM_ClassicBusyFrame)->Unit(benchmark::kMicrosecond);
+
+struct AdventureWorld : PlayWorld<BenchJourney> {
+    // The second round of the first adventure, a gem round, past its intro.
+    AdventureWorld()
+        : PlayWorld(shell::scenes::kAdventurePlay,
+                    [](data::GameModel& m) {
+                        m.activityId.set(1);
+                        m.currentRoundId.set(2);
+                        m.playMode = data::PlayMode::Adventure;
+                    },
+                    480) {}
+
+    // Every two seconds a drop that clears every line and sends forty gems,
+    // so flights leave, fly and land in every frame.
+    void step() {
+        if (frame % 240 == 0) {
+            const std::vector<int> all{0, 1, 2, 3, 4, 5, 6, 7};
+            screen->BoardPanel->PlayLineClearEffects({250, 180, 60, 255}, all, all);
+            screen->flyGems(40);
+        }
+        ++frame;
+        app->step();
+    }
+};
+
+void BM_AdventureGemFlightsFrame(benchmark::State& state) {
+    AdventureWorld world;
+    const long before = world.renderer.calls;
+    int flying = 0;
+    for (auto _ : state) {
+        world.step();
+        flying = std::max(flying, world.screen->gemsInFlight());
+    }
+    state.counters["drawCalls/frame"] = benchmark::Counter(
+        static_cast<double>(world.renderer.calls - before) / state.iterations());
+    state.counters["mostInFlight"] = flying;
+}
+BENCHMARK(BM_AdventureGemFlightsFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -472,19 +472,7 @@ engine::Routine JourneyPlayViewController::playScoreAnimation(
     BoardPanel->PlayLineClearEffects(color, rows, columns);
     co_await engine::waitSeconds(kScorePopupDelaySec);
     InputEnabled = true;
-    if (Board->IsEmpty()) {
-        showPraiseEffect(-1);
-        const board::Vec2f c = Board->GetCenterCellPosition();
-        const engine::Vec2 centre{c.x, c.y};
-        showPraisePopup(centre, 0, {0, 0});
-        co_await Board->FlashBoard();
-        showScorePopup(centre, total, {0, -70});
-    } else if (lines > 1) {
-        showPraisePopup(position, lines, {0, 35});
-        showScorePopup(position, total, {0, -35});
-    } else {
-        showScorePopup(position, total, {0, 0});
-    }
+    co_await showClearPopups(position, lines, total, Board->IsEmpty());
 }
 
 void JourneyPlayViewController::FlyGemToCounter(const board::CollectFlyInfo& record,

@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using data::RoundKind;
 using play::test::buttonCentre;
-using play::test::ClassicLayout;
+using play::test::PlayLayout;
 using play::test::Script;
 
 class ChallengeRunTest : public ::testing::Test {
@@ -83,7 +83,7 @@ TEST_F(ChallengeRunTest, AFirstDaysClearRoundsFromTheHomeScreenToTheTrophy) {
         GTEST_SKIP() << "too close to local midnight";
     writeStore();
 
-    const ClassicLayout at("Challenge/ChallengePlay");
+    const PlayLayout at("Challenge/ChallengePlay");
     Script s;
     // 1. The Challenge tab: the calendar with today selected; play opens the
     // day; its clear row starts round 1 of 3.

@@ -35,13 +35,6 @@ protected:
             screen->addChild(c);
         return c;
     }
-    // Gem-collect sounds, whichever clip of the climbing list each was.
-    int gemSounds() const {
-        int n = 0;
-        for (int i = 0; i < engine::clips::kCollectGemClips; ++i)
-            n += plays(engine::clips::collectGem(i));
-        return n;
-    }
     // The installed root's children of type T (flyers live there).
     template <typename T>
     int onRoot() {

@@ -29,28 +29,13 @@ using data::SavedRounds;
 
 constexpr std::uint64_t kSeed = 7;
 
-class ClassicEndToEnd : public ::testing::Test {
+class ClassicEndToEnd : public PlayRunTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::path(testing::TempDir()) /
-               ("tiledrop-classic-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(data());
-    }
-    void TearDown() override {
-        engine::setDataDir({});
-        fs::remove_all(dir_);
-    }
-    fs::path data() const { return dir_ / "data"; }
     static fs::path shot(const std::string& name) {
         return fs::path(TILEDROP_BINARY_DIR) / ("classic_" + name + ".png");
     }
-    std::optional<data::BoardState> savedIn(const fs::path& dataDir) {
-        engine::setDataDir(dataDir);
-        auto state = SavedRounds::Read(PlayMode::Classic);
-        engine::setDataDir({});
-        return state;
+    static std::optional<data::BoardState> savedIn(const fs::path& dataDir) {
+        return PlayRunTest::savedIn(dataDir, PlayMode::Classic);
     }
     // The built game on `script`.
     std::unique_ptr<support::Child> start(const Script& script) {
@@ -62,7 +47,7 @@ protected:
     }
     // The guided game's three drops: down column 4, across row 4, then the
     // step-3 square into the two-cell gap of the last rows.
-    static Script& guide(Script& s, const ClassicLayout& at, bool third) {
+    static Script& guide(Script& s, const PlayLayout& at, bool third) {
         s.wait(2.5).screenshot(shot("guide_step1"));
         s.drop(at, "Line3V", 1, 4, 2).wait(2.6).screenshot(shot("guide_step2"));
         s.drop(at, "Line3H", 1, 3, 4).wait(2.6).screenshot(shot("guide_step3"));
@@ -94,14 +79,12 @@ protected:
         prefs.setInt("bestScore", 4000);
         ASSERT_TRUE(prefs.save());
     }
-
-    fs::path dir_;
 };
 
 // Runs 1 and 2: the first run is the guided game; the pause menu saves the
 // board as it is, and its restart begins a new game on a start board.
 TEST_F(ClassicEndToEnd, TheGuidedFirstGameThenPauseAndRestart) {
-    const ClassicLayout at;
+    const PlayLayout at;
     Script s;
     guide(s, at, true);
     s.tap(at.pause).wait(0.6).screenshot(shot("paused"));
@@ -147,7 +130,7 @@ TEST_F(ClassicEndToEnd, TheGuidedFirstGameThenPauseAndRestart) {
 // toast, the countdown running out, the board filling, the result window.
 TEST_F(ClassicEndToEnd, AGameEndsWithTheOfferRunningOut) {
     writeNearlyOverGame();
-    const ClassicLayout at;
+    const PlayLayout at;
     Script s;
     s.wait(1.2).screenshot(shot("near_end"));
     s.drop(at, "Dot1", 0, 1, 0);
@@ -169,7 +152,7 @@ TEST_F(ClassicEndToEnd, AGameEndsWithTheOfferRunningOut) {
 // pieces, and the game goes on.
 TEST_F(ClassicEndToEnd, AGameGoesOnAfterARevive) {
     writeNearlyOverGame();
-    const ClassicLayout at;
+    const PlayLayout at;
     Script s;
     s.wait(1.2).drop(at, "Dot1", 0, 1, 0);
     s.wait(2.4).tap(buttonCentre("ReviveWindow", "body/revive", false));
@@ -195,7 +178,7 @@ TEST_F(ClassicEndToEnd, AGameGoesOnAfterARevive) {
 // one on screen, with the store flushed beside it, and the next visit of the
 // screen restores it.
 TEST_F(ClassicEndToEnd, AKillAfterThePauseSaveAndTheRestore) {
-    const ClassicLayout at;
+    const PlayLayout at;
     Script s;
     guide(s, at, false);
     s.tap(at.pause).wait(0.6).screenshot(shot("before_kill"));

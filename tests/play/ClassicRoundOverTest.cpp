@@ -162,9 +162,7 @@ TEST_F(ClassicRoundOverTest, TheReviveOfferAndWhatFollows) {
         EXPECT_EQ(tasks(data::TaskCond::CompleteClassic, log), c.then == Then::Results ? 1 : 0);
         EXPECT_FALSE(saved()) << "backgrounding now keeps nothing";
         closeAndForget();
-        ads.loads.clear();
-        for (auto& slot : rewarded->Slots())
-            slot.isLoading = false;
+        forgetAdLoads();
     }
 }
 

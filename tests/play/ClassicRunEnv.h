@@ -1,7 +1,7 @@
 #pragma once
-// What the Classic end-to-end runs share: where things are on the default
-// headless screen (720 x 1560), read from the shipped packages as the
-// toolkit lays them out; input scripts that drag a tray piece so its first
+// What the end-to-end runs of the play screens share: where things are on
+// the default headless screen (720 x 1560), read from the shipped packages
+// as the toolkit lays them out; input scripts that drag a tray piece so its first
 // cell lands on a board cell, as a finger would; and a headless engine::App
 // that plays the Classic scene with the desktop stand-ins, for the runs the
 // start-up cannot reach (it opens Classic only on a first run).
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include "arch/EventBus.h"
@@ -26,6 +27,7 @@
 #include "board/view/PieceView.h"
 #include "data/GameModel.h"
 #include "data/TileDropGame.h"
+#include "data/save/SavedRounds.h"
 #include "data/tables/Tables.h"
 #include "engine/App.h"
 #include "engine/Engine.h"
@@ -123,15 +125,15 @@ inline engine::Vec2 buttonCentre(const std::string& component, const std::string
     return {at.x + num(button, "width") / 2, at.y + num(button, "height") / 2};
 }
 
-// A play screen's layout on the run's screen (the Classic one by default;
-// the others lay out their board and tray alike).
-struct ClassicLayout {
+// A play screen's layout on the run's screen (the Classic screen's by
+// default).
+struct PlayLayout {
     engine::Vec2 board;  // the board view's top-left corner
     engine::Vec2 slots[3];
     engine::Vec2 pause;
 
-    explicit ClassicLayout(const std::string& screenItem = "ClassicPlay") {
-        const nlohmann::json screen = package(screenItem);
+    explicit PlayLayout(const std::string& component = "ClassicPlay") {
+        const nlohmann::json screen = package(component);
         const nlohmann::json& body = *childOf(screen, "body");
         const float top = (kScreenH - num(body, "height")) / 2;
         const nlohmann::json& b = *childOf(body, "board");
@@ -140,7 +142,7 @@ struct ClassicLayout {
             const nlohmann::json& m = *childOf(body, "SlotMarker" + std::to_string(i));
             slots[i] = {num(m, "x"), top + num(m, "y")};
         }
-        pause = buttonCentre(screenItem, "pauseButton", true);
+        pause = buttonCentre(component, "pauseButton", true);
     }
     engine::Vec2 cell(int x, int y) const {
         const float s = board::Board::kCellSize;
@@ -169,12 +171,20 @@ public:
     // lets it grow and settle, moves once more so the board reads where it
     // is, and drops it. With drag mode 1 the piece travels 1.35 times the
     // finger's way and rides kLiftUnits above it.
-    Script& drop(const ClassicLayout& at, const std::string& res, int slot, int x, int y,
+    Script& drop(const PlayLayout& at, const std::string& res, int slot, int x, int y,
                  engine::Vec2 grip = {0, 0}) {
+        return dropTurned(at, res, 0, slot, x, y, grip, 0);
+    }
+    // The same for a piece turned by `quarters` quarter turns clockwise,
+    // held `holdSec` first (a piece in rotate mode drags after a long press).
+    Script& dropTurned(const PlayLayout& at, const std::string& res, int quarters, int slot,
+                       int x, int y, engine::Vec2 grip, double holdSec) {
         const nlohmann::json shape = package(res);
         const nlohmann::json& first = *childOf(shape, "cell00");
-        const engine::Vec2 offset{num(first, "x") - num(shape, "width") / 2,
-                                  num(first, "y") - num(shape, "height") / 2};
+        engine::Vec2 offset{num(first, "x") - num(shape, "width") / 2,
+                            num(first, "y") - num(shape, "height") / 2};
+        for (int q = 0; q < ((quarters % 4) + 4) % 4; ++q)
+            offset = {-offset.y, offset.x};
         const engine::Vec2 probe = at.cell(x, y);
         const engine::Vec2 centre{probe.x - offset.x, probe.y - offset.y};
         const engine::Vec2 down{at.slots[slot].x + grip.x, at.slots[slot].y + grip.y};
@@ -182,6 +192,8 @@ public:
         const engine::Vec2 finger{(centre.x + g * down.x) / (1 + g),
                                   (centre.y + g * down.y + board::PieceView::kLiftUnits) / (1 + g)};
         line("press " + xy(down));
+        if (holdSec > 0)
+            wait(holdSec);
         line("move " + xy(finger));
         wait(0.5);
         line("move " + xy({finger.x + 0.1f, finger.y}));
@@ -298,6 +310,32 @@ inline int runClassicScene(const fs::path& dataDir, const fs::path& script, std:
     ui::strings().clear();
     return code;
 }
+
+// A test with a directory of its own for the game's data, removed afterwards.
+class PlayRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(testing::TempDir()) /
+               ("tiledrop-run-" + std::to_string(::getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(data());
+    }
+    void TearDown() override {
+        engine::setDataDir({});
+        fs::remove_all(dir_);
+    }
+    fs::path data() const { return dir_ / "data"; }
+    // The saved round of `mode` in `dataDir`, as the game would read it.
+    static std::optional<data::BoardState> savedIn(const fs::path& dataDir, data::PlayMode mode) {
+        engine::setDataDir(dataDir);
+        auto state = data::SavedRounds::Read(mode);
+        engine::setDataDir({});
+        return state;
+    }
+
+    fs::path dir_;
+};
 
 // The lines of analytics.jsonl that name `event`.
 inline int analyticsLines(const fs::path& dataDir, const std::string& event) {

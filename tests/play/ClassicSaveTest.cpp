@@ -96,40 +96,14 @@ TEST_F(ClassicSaveTest, TheSavedGameComesBackAsItWas) {
 }
 
 TEST_F(ClassicSaveTest, AKillAtEverySavePointLeavesTheGameAndTheModel) {
-    enum class Point { PauseMenu, Background, ScreenLeft };
-    struct Case {
-        const char* name;
-        Point point;
-    };
-    const Case cases[] = {
-        {"pause menu", Point::PauseMenu},
-        {"app to the background", Point::Background},
-        {"screen left", Point::ScreenLeft},
-    };
     int n = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const auto& [name, point] : kSavePoints) {
+        SCOPED_TRACE(name);
         useDataDir(dir_.path() / ("run" + std::to_string(n++)));
         TestClassic& screen = playABit();
         const GameSnapshot game = snapshot(screen);
         const ModelSnapshot values = modelValues();
-        switch (c.point) {
-            case Point::PauseMenu:
-                screen.openPauseMenu();
-                break;
-            case Point::Background:
-                app->setApplicationPaused(true);
-                break;
-            case Point::ScreenLeft:
-                close();
-                break;
-        }
-        const auto killed = copyDataDir("killed");
-        if (object_)
-            close();
-        app->setApplicationPaused(false);
-
-        useDataDir(killed);
+        killAt(point);
         EXPECT_EQ(modelValues(), values);
         TestClassic& back = open();
         EXPECT_EQ(snapshot(back), game);

@@ -3,7 +3,7 @@
 // directory of its own with the preferences in a file there (so a test can
 // copy the directory at a save point, as a kill would leave it), the ads
 // stand-in started with its rewarded and interstitial controllers, scripted
-// analytics, and helpers that open the screen and drop tray pieces on the
+// analytics (with the game's data sink), and helpers that open the screen and drop tray pieces on the
 // board.
 
 #include <filesystem>
@@ -15,8 +15,10 @@
 #include <gtest/gtest.h>
 
 #include "PlayUiTestEnv.h"
+#include "shell/RewardedAdsTestEnv.h"
 #include "arch/EventBus.h"
 #include "board/PieceEvents.h"
+#include "data/IAnalyticsSink.h"
 #include "data/PreferenceStorage.h"
 #include "data/TileDropGame.h"
 #include "data/progress/TaskEvents.h"
@@ -60,22 +62,7 @@ protected:
     void SetUp() override {
         PlayUiTest::SetUp();
         useDataDir(dir_.path() / "data");
-        sdk::installAds(&ads);
-        sdk::installConsent(&consent);
-        sdk::installAnalytics(&analytics);
-        sdk::installDefaultPrefs(&platformPrefs);
-        resetStatics();
-        services::AnalyticsService::InitAnalytics(nullptr);
-        analytics.completeCheck();
-        sdk::scripted::deliver();
-        auto& mobileAds = app->createObject("ads").addComponent<services::MobileAdsController>();
-        consent.canRequest = true;
-        consent.status = sdk::ConsentStatus::NotRequired;
-        mobileAds.StartAds(nullptr);
-        ads.completeInit(true);
-        consent.completeUpdate();
-        sdk::scripted::deliver();
-        rewarded = &app->createObject("rewarded").addComponent<services::RewardedAdController>();
+        rewarded = &platform.start(*app);
         interstitials =
             &app->createObject("interstitial").addComponent<services::InterstitialAdController>();
         step();
@@ -86,19 +73,11 @@ protected:
         if (object_)
             close();
         sdk::scripted::deliver();
-        resetStatics();
-        sdk::installAds(nullptr);
-        sdk::installConsent(nullptr);
-        sdk::installAnalytics(nullptr);
-        sdk::installDefaultPrefs(nullptr);
-        PlayUiTest::TearDown();
-        engine::setDataDir({});
-    }
-    static void resetStatics() {
-        services::MobileAdsController::ResetState();
-        services::AnalyticsService::ResetState();
+        data::installAnalyticsSink(nullptr);
         services::RemoteConfigManager::ResetState();
-        services::AdsConfigLoader::ResetCache();
+        PlayUiTest::TearDown();
+        platform.stop();
+        engine::setDataDir({});
     }
 
     // The game's data in `dir`: its saves and its preference file, read
@@ -142,19 +121,65 @@ protected:
     void dropAt(int index, int x, int y) {
         board::ShapePiece* piece = s().Tray->GetPiece(index);
         ASSERT_NE(piece, nullptr);
-        arch::bus().send(board::DragStarEvent{piece});
-        placeOver(*piece, *s().BoardPanel, *s().uiRoot, x, y);
+        dropPiece(*piece, x, y);
+    }
+    // The same for any piece on screen (the super shape too).
+    void dropPiece(board::ShapePiece& piece, int x, int y) {
+        arch::bus().send(board::DragStarEvent{&piece});
+        placeOver(piece, *s().BoardPanel, *s().uiRoot, x, y);
         s().move();
         ASSERT_TRUE(s().PreviewCells.has_value()) << "the piece fits there";
-        arch::bus().send(board::DragEndEvent{piece});
+        arch::bus().send(board::DragEndEvent{&piece});
     }
 
-    // A rewarded ad loaded and ready to show.
+    // A rewarded ad loaded and ready; the test's end of it.
     std::shared_ptr<sdk::ScriptedAd> loadAd() {
         rewarded->LoadAllRewarded();
         auto ad = ads.completeLoad();
         sdk::scripted::deliver();
         return ad;
+    }
+
+    // Forgets every outstanding ad load, so the next case starts with none.
+    void forgetAdLoads() {
+        ads.loads.clear();
+        for (auto& slot : rewarded->Slots())
+            slot.isLoading = false;
+    }
+
+    // The save points, where a kill can strike right after the game saved.
+    enum class SavePoint { PauseMenu, Background, ScreenLeft };
+    static constexpr std::pair<const char*, SavePoint> kSavePoints[] = {
+        {"pause menu", SavePoint::PauseMenu},
+        {"app to the background", SavePoint::Background},
+        {"screen left", SavePoint::ScreenLeft},
+    };
+    // Reaches `point`, then goes on as after a kill there: the screen is
+    // closed and the data directory as it was on disk is the one in use.
+    void killAt(SavePoint point) {
+        switch (point) {
+            case SavePoint::PauseMenu:
+                s().openPauseMenu();
+                break;
+            case SavePoint::Background:
+                app->setApplicationPaused(true);
+                break;
+            case SavePoint::ScreenLeft:
+                close();
+                break;
+        }
+        const auto killed = copyDataDir("killed");
+        if (object_)
+            close();
+        app->setApplicationPaused(false);
+        useDataDir(killed);
+    }
+
+    // Answers every outstanding load with a failure: no ad is ready or loading.
+    void failLoads() {
+        while (!ads.loads.empty())
+            ads.failLoad();
+        sdk::scripted::deliver();
     }
 
     int events(const std::string& name) const {
@@ -165,10 +190,9 @@ protected:
     }
 
     enginetest::TempDir dir_;
-    sdk::ScriptedAdsSdk ads;
-    engine::Prefs platformPrefs;
-    sdk::ScriptedConsentSdk consent{platformPrefs};
-    sdk::ScriptedAnalyticsClient analytics;
+    shell::test::ScriptedAdsPlatform platform;
+    sdk::ScriptedAdsSdk& ads = platform.ads;
+    sdk::ScriptedAnalyticsClient& analytics = platform.analytics;
     services::RewardedAdController* rewarded = nullptr;
     services::InterstitialAdController* interstitials = nullptr;
     engine::GameObject* object_ = nullptr;

@@ -18,6 +18,7 @@
 #include "board/view/BoardView.h"
 #include "board/view/PieceView.h"
 #include "engine/GameObject.h"
+#include "engine/SoundClips.h"
 #include "sdk/Platform.h"
 #include "sdk/ScriptedClients.h"
 #include "services/RemoteConfigManager.h"
@@ -107,6 +108,14 @@ protected:
         int n = 0;
         for (const auto& p : audio.plays())
             n += p.clip == clip ? 1 : 0;
+        return n;
+    }
+
+    // Gem-collect sounds, whichever clip of the climbing list each was.
+    int gemSounds() const {
+        int n = 0;
+        for (int i = 0; i < engine::clips::kCollectGemClips; ++i)
+            n += plays(engine::clips::collectGem(i));
         return n;
     }
 

@@ -2,9 +2,9 @@
 // A UI fixture with the platform services a reward button reaches: analytics
 // and the ads SDK answered by scripted clients, the ads started with
 // consent, the rewarded-ad controller and the audio manager running. Every
-// service state is put back afterwards. WithRewardedAds adds them to any
-// fixture built on ShellTest (play's and meta's too); RewardedAdsTest is the
-// shell's own.
+// service state is put back afterwards. ScriptedAdsPlatform is those
+// services for any app; WithRewardedAds adds them to any fixture built on
+// ShellTest (play's and meta's too); RewardedAdsTest is the shell's own.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +26,51 @@
 
 namespace shell::test {
 
+// The platform services a reward button reaches, answered by scripted
+// clients: start() installs them on an app, starts analytics and the ads
+// with consent as the start-up does, and adds the rewarded-ad controller;
+// stop() puts every service state back.
+struct ScriptedAdsPlatform {
+    engine::Prefs platformPrefs;  // before the consent client that keeps it
+    sdk::ScriptedAdsSdk ads;
+    sdk::ScriptedConsentSdk consent{platformPrefs};
+    sdk::ScriptedAnalyticsClient analytics;
+
+    services::RewardedAdController& start(engine::App& app) {
+        sdk::installAds(&ads);
+        sdk::installConsent(&consent);
+        sdk::installAnalytics(&analytics);
+        sdk::installDefaultPrefs(&platformPrefs);
+        reset();
+        services::AnalyticsService::InitAnalytics(nullptr);
+        analytics.completeCheck();
+        sdk::scripted::deliver();
+        services::AnalyticsService::InstallDataSink();
+        auto& mobileAds = app.createObject("ads").addComponent<services::MobileAdsController>();
+        consent.canRequest = true;
+        consent.status = sdk::ConsentStatus::NotRequired;
+        mobileAds.StartAds(nullptr);
+        ads.completeInit(true);
+        consent.completeUpdate();
+        sdk::scripted::deliver();
+        return app.createObject("rewarded").addComponent<services::RewardedAdController>();
+    }
+    // After the app is gone.
+    void stop() {
+        sdk::scripted::deliver();
+        reset();
+        sdk::installAds(nullptr);
+        sdk::installConsent(nullptr);
+        sdk::installAnalytics(nullptr);
+        sdk::installDefaultPrefs(nullptr);
+    }
+    static void reset() {
+        services::MobileAdsController::ResetState();
+        services::AnalyticsService::ResetState();
+        services::AdsConfigLoader::ResetCache();
+    }
+};
+
 template <typename Base>
 class WithRewardedAds : public Base {
 protected:
@@ -33,27 +78,9 @@ protected:
 
     void SetUp() override {
         Base::SetUp();
-        sdk::installAds(&ads);
-        sdk::installConsent(&consent);
-        sdk::installAnalytics(&analytics);
-        sdk::installDefaultPrefs(&platformPrefs);
-        resetServices();
         if (!board::AudioManager::Instance())
             this->app->createObject("audio").template addComponent<board::AudioManager>();
-        services::AnalyticsService::InitAnalytics(nullptr);
-        analytics.completeCheck();
-        deliver();
-        services::AnalyticsService::InstallDataSink();
-        auto& mobileAds =
-            this->app->createObject("ads").template addComponent<services::MobileAdsController>();
-        consent.canRequest = true;
-        consent.status = sdk::ConsentStatus::NotRequired;
-        mobileAds.StartAds(nullptr);
-        ads.completeInit(true);
-        consent.completeUpdate();
-        deliver();
-        rewarded = &this->app->createObject("rewarded")
-                        .template addComponent<services::RewardedAdController>();
+        rewarded = &platform.start(*this->app);
         this->step();
         analytics.events.clear();
     }
@@ -62,18 +89,7 @@ protected:
         deliver();
         data::installAnalyticsSink(nullptr);
         Base::TearDown();
-        deliver();
-        resetServices();
-        sdk::installAds(nullptr);
-        sdk::installConsent(nullptr);
-        sdk::installAnalytics(nullptr);
-        sdk::installDefaultPrefs(nullptr);
-    }
-
-    static void resetServices() {
-        services::MobileAdsController::ResetState();
-        services::AnalyticsService::ResetState();
-        services::AdsConfigLoader::ResetCache();
+        platform.stop();
     }
 
     // Hands every queued platform answer to the game.
@@ -126,10 +142,10 @@ protected:
         return n;
     }
 
-    engine::Prefs platformPrefs;  // before the consent client that keeps it
-    sdk::ScriptedAdsSdk ads;
-    sdk::ScriptedConsentSdk consent{platformPrefs};
-    sdk::ScriptedAnalyticsClient analytics;
+    ScriptedAdsPlatform platform;
+    sdk::ScriptedAdsSdk& ads = platform.ads;
+    sdk::ScriptedConsentSdk& consent = platform.consent;
+    sdk::ScriptedAnalyticsClient& analytics = platform.analytics;
     services::RewardedAdController* rewarded = nullptr;
 };
 
