@@ -47,14 +47,8 @@ constexpr const char* kTag = "challenge";
 using data::RoundKind;
 using services::RemoteConfigManager;
 
-board::AudioManager* audio() {
-    return board::AudioManager::Instance();
-}
-
-void tryInterstitial() {
-    if (auto* ads = services::InterstitialAdController::Instance())
-        ads->TryShowInterstitial(services::placements::kInterstitialBackHome);
-}
+// The placement this screen's interstitials ask with.
+constexpr const char* kInterstitialPlacement = services::placements::kInterstitialBackHome;
 
 int kindIndex(RoundKind kind) {
     return static_cast<int>(kind) - static_cast<int>(RoundKind::DailyClear);
@@ -206,7 +200,7 @@ void ChallengePlayViewController::leaveBadRound(const char* why) {
 void ChallengePlayViewController::goHome() {
     GameModel->homeTab.set(2);
     if (RemoteConfigManager::GetConfigInt(RemoteConfigManager::KShowBackHomeAd) == 1)
-        tryInterstitial();
+        tryInterstitial(kInterstitialPlacement);
     if (engine::hasApp())
         app().loadScene(shell::scenes::kHome);
 }
@@ -528,7 +522,7 @@ void ChallengePlayViewController::showRetryWindow() {
         RemoteConfigManager::GetConfigInt(RemoteConfigManager::KDailyChallengeInterstitial);
     if (lossWantsInterstitial(mode, info->IsTodayChallenge(),
                               info->GetAttempts(roundKind, roundId)))
-        tryInterstitial();
+        tryInterstitial(kInterstitialPlacement);
     if (!retryDialog) {
         retryDialog = keepWindow(ui::make<ChallengeProgressDialog>());
         retryDialog->onClosed.set(life_, [this](bool retry) { OnRetryDialogClosed(retry); });

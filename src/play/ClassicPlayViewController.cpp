@@ -38,22 +38,8 @@ constexpr const char* kTag = "classic";
 
 using services::RemoteConfigManager;
 
-std::int64_t nowSeconds() {
-    return data::TimeUtil::NowMs() / 1000;
-}
-
-board::AudioManager* audio() {
-    return board::AudioManager::Instance();
-}
-
-int remoteInt(const std::string& key) {
-    return RemoteConfigManager::GetConfigInt(key);
-}
-
-void tryInterstitial() {
-    if (auto* ads = services::InterstitialAdController::Instance())
-        ads->TryShowInterstitial(services::placements::kInterstitialRestart);
-}
+// The placement this screen's interstitials ask with.
+constexpr const char* kInterstitialPlacement = services::placements::kInterstitialRestart;
 
 // The guide's hand points at the middle of each step's target.
 constexpr board::CellPos kGuideHandCells[] = {{4, 3}, {4, 4}};
@@ -126,7 +112,7 @@ void ClassicPlayViewController::resumeOrStart() {
     startRoutine(Board->FillThenSweep());
     if (GameModel->classicGamesStarted.get() >=
         remoteInt(RemoteConfigManager::KInterstitialClassicRounds))
-        tryInterstitial();
+        tryInterstitial(kInterstitialPlacement);
     // A game saved with no piece that fits is over as soon as it is back.
     if (noShapeFits())
         startRoutine(roundOver(false));
@@ -412,7 +398,7 @@ void ClassicPlayViewController::showResults() {
         services::AnalyticsService::LogFirstClassicGameEnd(score_, ReviveTimes, duration);
     bool interstitialTried = false;
     if (m.classicGamesStarted.get() >= remoteInt(RemoteConfigManager::KInterstitialClassicRounds)) {
-        tryInterstitial();
+        tryInterstitial(kInterstitialPlacement);
         interstitialTried = true;
     }
     if (BestAtStart < m.bestScore.get())

@@ -52,23 +52,8 @@ constexpr const char* kTag = "adventure";
 
 using services::RemoteConfigManager;
 
-std::int64_t nowSeconds() {
-    return data::TimeUtil::NowMs() / 1000;
-}
-
-board::AudioManager* audio() {
-    return board::AudioManager::Instance();
-}
-
-int remoteInt(const std::string& key) {
-    return RemoteConfigManager::GetConfigInt(key);
-}
-
 // Every interstitial of this screen asks with the Adventure placement.
-void tryInterstitial() {
-    if (auto* ads = services::InterstitialAdController::Instance())
-        ads->TryShowInterstitial(services::placements::kInterstitialAdventure);
-}
+constexpr const char* kInterstitialPlacement = services::placements::kInterstitialAdventure;
 
 void add(arch::Observable<int>& value, int n) {
     value.set(value.get() + n);
@@ -329,7 +314,7 @@ void JourneyPlayViewController::RestoreOrShowIntro() {
         return;
     }
     if (roundId_ >= remoteInt(RemoteConfigManager::KInterstitialJourneyRounds))
-        tryInterstitial();
+        tryInterstitial(kInterstitialPlacement);
     startRoutine(Board->FillThenSweep());
     // A round saved with no piece that fits is over as soon as it is back.
     if (noShapeFits())
@@ -635,7 +620,7 @@ void JourneyPlayViewController::revive() {
 
 void JourneyPlayViewController::ShowRoundFailed() {
     if (roundId_ >= remoteInt(RemoteConfigManager::KInterstitialJourneyRounds))
-        tryInterstitial();
+        tryInterstitial(kInterstitialPlacement);
     if (!failedWindow) {
         failedWindow = keepWindow(ui::make<LevelFailedWindow>());
         failedWindow->onResult.set(life_, [this](bool retry) { OnRoundFailedClosed(retry); });
@@ -666,7 +651,7 @@ void JourneyPlayViewController::ShowRoundGoalWindow(bool adventureFinished) {
 
 void JourneyPlayViewController::ShowRoundComplete(bool adventureFinished) {
     if (nextRoundId_ >= remoteInt(RemoteConfigManager::KInterstitialJourneyRounds))
-        tryInterstitial();
+        tryInterstitial(kInterstitialPlacement);
     if (!completeWindow) {
         completeWindow = keepWindow(ui::make<LevelCompleteWindow>());
         completeWindow->onResult.set(life_, [this](bool next) { OnRoundCompleteClosed(next); });
@@ -695,7 +680,7 @@ void JourneyPlayViewController::OnRoundCompleteClosed(bool next) {
 
 void JourneyPlayViewController::goHome() {
     if (remoteInt(RemoteConfigManager::KShowBackHomeAd) == 1)
-        tryInterstitial();
+        tryInterstitial(kInterstitialPlacement);
     GameModel->homeTab.set(1);
     app().loadScene(shell::scenes::kAdventureMap);
 }
@@ -704,7 +689,7 @@ void JourneyPlayViewController::restartRound() {
     add(GameModel->adventureLossStreak, 1);
     bookLoss();
     if (Tray->dealtCount() > 3)
-        tryInterstitial();
+        tryInterstitial(kInterstitialPlacement);
     startRound();
 }
 

@@ -8,6 +8,7 @@
 #include "board/view/PieceView.h"
 #include "data/GameModel.h"
 #include "data/TileDropGame.h"
+#include "data/TimeUtil.h"
 #include "engine/App.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
@@ -31,11 +32,24 @@ namespace {
 
 constexpr const char* kTag = "play";
 
-board::AudioManager* audio() {
+}  // namespace
+
+board::AudioManager* PlayViewControllerBase::audio() {
     return board::AudioManager::Instance();
 }
 
-}  // namespace
+std::int64_t PlayViewControllerBase::nowSeconds() {
+    return data::TimeUtil::NowMs() / 1000;
+}
+
+int PlayViewControllerBase::remoteInt(const std::string& key) {
+    return services::RemoteConfigManager::GetConfigInt(key);
+}
+
+void PlayViewControllerBase::tryInterstitial(const char* placement) {
+    if (auto* ads = services::InterstitialAdController::Instance())
+        ads->TryShowInterstitial(placement);
+}
 
 // --- Set-up and teardown ---
 

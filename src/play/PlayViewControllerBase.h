@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "arch/Connection.h"
+#include "board/AudioManager.h"
 #include "board/Board.h"
 #include "board/PieceEvents.h"
 #include "board/ShapeTray.h"
@@ -127,6 +128,13 @@ public:
     static engine::Color colorOf(std::string_view colorUrl);
 
 protected:
+    // Shorthands every play screen uses.
+    static board::AudioManager* audio();
+    static std::int64_t nowSeconds();
+    static int remoteInt(const std::string& key);
+    // An interstitial at `placement`, when the ad controller lets one show.
+    static void tryInterstitial(const char* placement);
+
     // Engine hooks: set-up (after ViewControllerBase's start), the save when
     // the app goes to the background, teardown.
     void onStart() override;

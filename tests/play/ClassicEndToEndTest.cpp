@@ -55,20 +55,9 @@ protected:
             s.drop(at, "Square2", 1, 0, 0, {10, 10}).wait(2.5).screenshot(shot("guide_done"));
         return s;
     }
-    // A saved game near its end: every other cell taken, so only the single
-    // cell fits, and it fits anywhere without completing a line; after it
-    // the two big squares have nowhere to go.
+    // A saved game near its end.
     void writeNearlyOverGame() {
-        data::BoardState s;
-        s.score = 480;
-        for (int x = 0; x < 8; ++x)
-            for (int y = 0; y < 8; ++y)
-                if ((x + y) % 2 == 0)
-                    s.tiles.push_back({0, x, y, ui::art::colorAddress(1 + (x * 3 + y) % 8)});
-        s.shapeStates = {{1, "Dot1", 0, -1, ui::art::colorAddress(3)},
-                         {12, "Square3", 0, -1, ui::art::colorAddress(5)},
-                         {12, "Square3", 0, -1, ui::art::colorAddress(6)}};
-        s.spawnCount = 9;
+        const data::BoardState s = nearlyOverRound(PlayMode::Classic, 480);
         engine::setDataDir(data());
         ASSERT_TRUE(SavedRounds::Write(PlayMode::Classic, s));
         engine::setDataDir({});

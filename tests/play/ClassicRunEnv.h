@@ -55,6 +55,7 @@
 #include "ui/Strings.h"
 #include "ui/TimerService.h"
 #include "ui/Tween.h"
+#include "ui/art/PictureAddress.h"
 
 namespace play::test {
 
@@ -309,6 +310,24 @@ inline int runClassicScene(const fs::path& dataDir, const fs::path& script, std:
     ui::clearClasses();
     ui::strings().clear();
     return code;
+}
+
+// A round near its end, for any mode: every other cell taken, so only the
+// single cell fits, and it fits anywhere without completing a line; after
+// it the two big squares have nowhere to go.
+inline data::BoardState nearlyOverRound(data::PlayMode mode, int score) {
+    data::BoardState s;
+    s.playMode = int(mode);
+    s.score = score;
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y)
+            if ((x + y) % 2 == 0)
+                s.tiles.push_back({0, x, y, ui::art::colorAddress(1 + (x * 3 + y) % 8)});
+    s.shapeStates = {{1, "Dot1", 0, -1, ui::art::colorAddress(3)},
+                     {12, "Square3", 0, -1, ui::art::colorAddress(5)},
+                     {12, "Square3", 0, -1, ui::art::colorAddress(6)}};
+    s.spawnCount = 9;
+    return s;
 }
 
 // A test with a directory of its own for the game's data, removed afterwards.

@@ -171,20 +171,10 @@ TEST_F(JourneyEndToEnd, TheFirstRoundWonThenTheNextPausedAndResumed) {
 // card, its five seconds: three new pieces, and play goes on.
 TEST_F(JourneyEndToEnd, ALostRoundRevivedOnTheRewardedCard) {
     presetPlayer(3, 3);
-    data::BoardState s;
-    s.playMode = int(PlayMode::Adventure);
+    // Only the single fits, and after it nothing.
+    data::BoardState s = nearlyOverRound(PlayMode::Adventure, 100);
     s.adventureId = 1;
     s.roundId = 3;
-    s.score = 100;
-    // Every other cell taken: only the single fits, and after it nothing.
-    for (int x = 0; x < 8; ++x)
-        for (int y = 0; y < 8; ++y)
-            if ((x + y) % 2 == 0)
-                s.tiles.push_back({0, x, y, ui::art::colorAddress(1 + (x * 3 + y) % 8)});
-    s.shapeStates = {{1, "Dot1", 0, -1, ui::art::colorAddress(3)},
-                     {12, "Square3", 0, -1, ui::art::colorAddress(5)},
-                     {12, "Square3", 0, -1, ui::art::colorAddress(6)}};
-    s.spawnCount = 9;
     s.rotateRemainUseTimes = s.swapRemainUseTimes = s.superRemainUseTimes = 5;
     engine::setDataDir(data());
     ASSERT_TRUE(SavedRounds::Write(PlayMode::Adventure, s));
