@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "meta/BadgeButton.h"
+#include "meta/ChallengeResultWindow.h"
 #include "meta/DailyChallengePage.h"
 #include "meta/DailyTasksPage.h"
 #include "meta/HomePage.h"
@@ -188,6 +189,11 @@ void MainViewController::ResetMonthly() {
 // --- Start-up popups ---
 
 void MainViewController::ShowStartupPopup() {
+    // Back from a Challenge round, its result is this visit's one window; the
+    // offers stay due for the next visit.
+    if (challengePage_ && challengePage_->ResultWindow() &&
+        challengePage_->ResultWindow()->isShowing())
+        return;
     if (TryShowRatePrompt())
         return;
     if (TryShowSignIn())

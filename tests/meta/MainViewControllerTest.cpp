@@ -10,6 +10,10 @@
 #include <string>
 
 #include "MetaUiTestEnv.h"
+#include "data/progress/DailyChallengeModel.h"
+#include "data/TimeUtil.h"
+#include "data/TileDropGame.h"
+#include "meta/ChallengeResultWindow.h"
 #include "engine/Clock.h"
 #include "meta/BadgeButton.h"
 #include "meta/DailyChallengePage.h"
@@ -214,6 +218,32 @@ TEST_F(HomeScreenTest, AtMostOnePopupOpensTheFirstDueInTheChain) {
         EXPECT_EQ(m.ratingPromptPending.get(), shown == "rate" ? 0 : c.promptPending);
         closeHome();
     }
+}
+
+TEST_F(HomeScreenTest, AChallengeResultToShowIsTheVisitsOnlyWindow) {
+    data::GameModel& m = model();
+    m.ratingPromptPending = 1;
+    m.gamesStarted = 5;
+    m.lastSignInTime = kStartMs - 24 * kHourMs;
+    m.homeTab = HomeTabBar::kChallengeTab;
+    auto& challenges = data::TileDropGame::Instance().get<data::DailyChallengeModel>();
+    data::DailyChallengeInfo* today =
+        challenges.FindChallengeAt(data::TimeUtil::StartOfTodayMs(data::TimeKind::Local));
+    ASSERT_NE(today, nullptr);
+    challenges.SetCurrentChallenge(today->time);
+    challenges.currentRoundKind = data::RoundKind::DailyClear;
+    challenges.resultPending = true;
+
+    openHome();
+    ChallengeResultWindow* result = screen_->challengePage()->ResultWindow();
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->isShowing());
+    EXPECT_EQ(shownPopups(), "");
+    EXPECT_EQ(m.ratingPromptPending.get(), 1) << "the prompt waits for the next visit";
+    closeHome();
+
+    openHome();
+    EXPECT_EQ(shownPopups(), "rate");
 }
 
 TEST_F(HomeScreenTest, TheSpinOpensOnceALaunchAndTheInvitationAtTheNextLoad) {
