@@ -28,6 +28,8 @@ void JourneyLevelItem::setPiece(const IllustrationPieceItem& row, bool passed) {
         case data::IllustrationPieceType::End:
             endBar_->setValue(row.progress);
             endPieceLoader_->setUrl(row.res);
+            // A row whose picture flew into the album comes back from the pool hidden.
+            endPieceLoader_->setVisible(true);
             pieceLoader_->setUrl({});
             break;
         case data::IllustrationPieceType::Middle:

@@ -244,6 +244,13 @@ TEST_F(JourneyTest, AFinishedAdventureCelebratesOnceAndItsPictureFliesIntoTheAlb
     EXPECT_EQ(map.flyingPicture(), nullptr);
     EXPECT_EQ(ui.root().numChildren(), rootChildren);
     EXPECT_EQ(plays(clips().collectItemAudioClip), 1);
+
+    // The next adventure starts with the map open: its rows come from the
+    // pool, the End picture shown again.
+    data::TileDropGame::Instance().get<data::ActivitySystem>().StartNextActivity();
+    step();
+    ASSERT_EQ(row(map, 0)->layout(), 2);
+    EXPECT_TRUE(row(map, 0)->endPieceLoader().isVisible());
     close(map);
 
     audio.clearPlays();
