@@ -6,7 +6,6 @@
 #include "board/AudioManager.h"
 #include "board/view/BoardView.h"
 #include "data/GameModel.h"
-#include "data/IStorage.h"
 #include "data/TileDropGame.h"
 #include "data/TimeUtil.h"
 #include "data/progress/TaskEvents.h"
@@ -450,10 +449,6 @@ void ClassicPlayViewController::saveGame() {
 void ClassicPlayViewController::deleteSave() {
     if (data::SavedRounds::Delete(data::PlayMode::Classic))
         engine::logInfo(kTag, "the saved game is gone with its game");
-}
-
-void ClassicPlayViewController::flushStore() {
-    data::TileDropGame::Instance().storage().Save();
 }
 
 data::BoardState ClassicPlayViewController::buildBoardState() const {

@@ -118,8 +118,6 @@ protected:
 private:
     // The guide is done for good: stored at once, the pause button shown.
     void completeGuide();
-    // The store reaches the disk now (it otherwise does at pause and quit).
-    static void flushStore();
     void deleteSave();
 
     arch::Lifetime life_;  // last: the windows' answers die first

@@ -8,7 +8,6 @@
 #include "board/view/BoardView.h"
 #include "board/view/PieceView.h"
 #include "data/GameModel.h"
-#include "data/IStorage.h"
 #include "data/TileDropGame.h"
 #include "data/TimeUtil.h"
 #include "data/progress/TaskEvents.h"
@@ -708,10 +707,6 @@ void JourneyPlayViewController::saveGame() {
 void JourneyPlayViewController::deleteSave() {
     if (data::SavedRounds::Delete(data::PlayMode::Adventure))
         engine::logInfo(kTag, "the saved round is gone with its round");
-}
-
-void JourneyPlayViewController::flushStore() {
-    data::TileDropGame::Instance().storage().Save();
 }
 
 data::BoardState JourneyPlayViewController::BuildBoardState() const {

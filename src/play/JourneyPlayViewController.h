@@ -235,7 +235,6 @@ private:
     void bookUse(ItemButton& button);
     // The buttons show the player's stocks.
     void showStocks();
-    static void flushStore();
     void deleteSave();
 
     arch::Lifetime life_;  // last: the callbacks die first

@@ -7,6 +7,7 @@
 #include "board/view/BoardView.h"
 #include "board/view/PieceView.h"
 #include "data/GameModel.h"
+#include "data/IStorage.h"
 #include "data/TileDropGame.h"
 #include "data/TimeUtil.h"
 #include "engine/App.h"
@@ -44,6 +45,10 @@ std::int64_t PlayViewControllerBase::nowSeconds() {
 
 int PlayViewControllerBase::remoteInt(const std::string& key) {
     return services::RemoteConfigManager::GetConfigInt(key);
+}
+
+void PlayViewControllerBase::flushStore() {
+    data::TileDropGame::Instance().storage().Save();
 }
 
 void PlayViewControllerBase::tryInterstitial(const char* placement) {

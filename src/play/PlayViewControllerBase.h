@@ -134,6 +134,8 @@ protected:
     static int remoteInt(const std::string& key);
     // An interstitial at `placement`, when the ad controller lets one show.
     static void tryInterstitial(const char* placement);
+    // The store reaches the disk now (it otherwise does at pause and quit).
+    static void flushStore();
 
     // Engine hooks: set-up (after ViewControllerBase's start), the save when
     // the app goes to the background, teardown.

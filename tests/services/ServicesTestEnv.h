@@ -20,6 +20,7 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "sdk/Platform.h"
+#include "support/LogCapture.h"
 #include "support/ScriptedPlatform.h"
 #include "services/AdsConfig.h"
 #include "services/AnalyticsService.h"
@@ -30,7 +31,9 @@
 
 namespace services::test {
 
-class ServicesTest : public ::testing::Test, public support::ScriptedPlatform {
+class ServicesTest : public ::testing::Test,
+                     public support::ScriptedPlatform,
+                     public support::LogCapture {
 protected:
     // 2024-03-01 10:00:00 UTC
     static constexpr std::int64_t kStartMs = 1'709'287'200'000;
@@ -39,14 +42,7 @@ protected:
         previousClock_ = engine::installClock(&clock);
         previousRandom_ = engine::installRandom(&random);
         previousPrefs_ = engine::installPrefs(&prefs);
-        previousSink_ = engine::setLogSink(
-            [this](engine::LogLevel level, std::string_view tag, std::string_view line) {
-                logLines.push_back(std::string(tag) + ": " + std::string(line));
-                if (level >= engine::LogLevel::Warn)
-                    warnings.push_back(logLines.back());
-            });
-        previousLevel_ = engine::logLevel();
-        engine::setLogLevel(engine::LogLevel::Debug);
+        installLogCapture();
         resetStatics();
         model.init();
         bindGameModel(&model);
@@ -61,8 +57,7 @@ protected:
         ui::timers().clear();
         bindGameModel(nullptr);
         resetStatics();
-        engine::setLogLevel(previousLevel_);
-        engine::setLogSink(previousSink_);
+        removeLogCapture();
         engine::installPrefs(previousPrefs_);
         engine::installRandom(previousRandom_);
         engine::installClock(previousClock_);
@@ -104,28 +99,17 @@ protected:
         ASSERT_TRUE(MobileAdsController::IsAdsSdkStarted());
     }
 
-    bool logged(const std::string& part) const {
-        for (const auto& l : logLines)
-            if (l.find(part) != std::string::npos)
-                return true;
-        return false;
-    }
-
     engine::ManualClock clock{kStartMs};
     engine::Random random{4242};
     engine::Prefs prefs;
     data::PreferenceStorage storage{prefs};
     data::GameModel model{storage};
     std::unique_ptr<engine::App> app;
-    std::vector<std::string> logLines;
-    std::vector<std::string> warnings;
 
 private:
     engine::Clock* previousClock_ = nullptr;
     engine::Random* previousRandom_ = nullptr;
     engine::Prefs* previousPrefs_ = nullptr;
-    engine::LogSink previousSink_;
-    engine::LogLevel previousLevel_ = engine::LogLevel::Info;
 };
 
 }  // namespace services::test

@@ -27,6 +27,7 @@
 #include "sdk/Haptics.h"
 #include "sdk/RecordingHaptics.h"
 #include "shell/ViewControllerBase.h"
+#include "support/LogCapture.h"
 #include "support/UiDriver.h"
 #include "ui/Factory.h"
 #include "ui/RootFrameListener.h"
@@ -35,7 +36,7 @@
 
 namespace shell::test {
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public ::testing::Test, public support::LogCapture {
 protected:
     ShellTest() : ShellTest(support::UiDriver::Options{.render = false}) {}
     // With `render`, frames also draw into the driver's software surface, so
@@ -54,14 +55,7 @@ protected:
         previousDevice_ = engine::installDevice(&device);
         previousAudio_ = engine::installAudio(&audio);
         previousHaptics_ = sdk::installHaptics(&haptics);
-        previousSink_ = engine::setLogSink(
-            [this](engine::LogLevel level, std::string_view tag, std::string_view line) {
-                logLines.push_back(std::string(tag) + ": " + std::string(line));
-                if (level >= engine::LogLevel::Warn)
-                    warnings.push_back(logLines.back());
-            });
-        previousLevel_ = engine::logLevel();
-        engine::setLogLevel(engine::LogLevel::Debug);
+        installLogCapture();
         previousSettings_ = ui::settings();
         ui::strings().clear();
         data::TileDropGame::ResetForTests(&prefs);
@@ -84,8 +78,7 @@ protected:
         ui::strings().clear();
         ui::settings() = previousSettings_;
         data::TileDropGame::ResetForTests();
-        engine::setLogLevel(previousLevel_);
-        engine::setLogSink(previousSink_);
+        removeLogCapture();
         sdk::installHaptics(previousHaptics_);
         engine::installAudio(previousAudio_);
         engine::installDevice(previousDevice_);
@@ -114,13 +107,6 @@ protected:
         step();
     }
 
-    bool logged(const std::string& part) const {
-        for (const auto& l : logLines)
-            if (l.find(part) != std::string::npos)
-                return true;
-        return false;
-    }
-
     support::UiDriver ui;
     engine::Random random{4242};
     engine::Prefs prefs;
@@ -128,8 +114,6 @@ protected:
     engine::SilentAudio audio;
     sdk::RecordingHaptics haptics;
     std::unique_ptr<engine::App> app;
-    std::vector<std::string> logLines;
-    std::vector<std::string> warnings;
 
 private:
     ui::RootFrameListener frames_{ui.root()};
@@ -138,8 +122,6 @@ private:
     engine::Device* previousDevice_ = nullptr;
     engine::Audio* previousAudio_ = nullptr;
     sdk::Haptics* previousHaptics_ = nullptr;
-    engine::LogSink previousSink_;
-    engine::LogLevel previousLevel_ = engine::LogLevel::Info;
     ui::Settings previousSettings_;
 };
 
