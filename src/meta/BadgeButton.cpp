@@ -11,15 +11,12 @@ namespace meta {
 
 void BadgeButton::onConstruct() {
     ui::Button::onConstruct();
-    hasBadge_ = find(kBadgeName) != nullptr;
     // The badge sits on the icon's leading corner.
     if (ui::settings().rightToLeft)
         internal::mirrorChildren(*this);
 }
 
 void BadgeButton::SetBadge(int count, bool visible) {
-    if (!hasBadge_)
-        return;
     // Looked up again: the package may rebuild the badge between calls.
     ui::Object* badge = find(kBadgeName);
     if (!badge)

@@ -20,9 +20,6 @@ public:
 
     // Shows `count` in decimal on the badge and shows or hides it.
     void SetBadge(int count, bool visible);
-
-private:
-    bool hasBadge_ = false;
 };
 
 }  // namespace meta

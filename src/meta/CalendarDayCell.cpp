@@ -9,11 +9,9 @@ namespace meta {
 
 void CalendarDayCell::onConstruct() {
     ui::Button::onConstruct();
-    medal_ = controller("medal");
-    state_ = controller("state");
+    medal_ = &requireController("medal");
+    state_ = &requireController("state");
     dayText_ = child<ui::TextField>("label");
-    if (!medal_ || !state_)
-        throw ui::MissingChildError(resourceUrl() + ": the controllers 'medal' and 'state'");
 }
 
 void CalendarDayCell::SetDay(int day) {

@@ -42,11 +42,6 @@ std::int64_t ChallengeCalendarGrid::DayStartOf(CalendarDayCell& cell) {
     return start ? *start : 0;
 }
 
-bool ChallengeCalendarGrid::IsCurrentMonth(int year, int month) {
-    const engine::CivilTime now = engine::toLocalCivil(data::TimeUtil::NowMs());
-    return now.year == year && now.month == month;
-}
-
 void ChallengeCalendarGrid::ClearCells() {
     for (int i = 1; i <= kCells; ++i) {
         CalendarDayCell& cell = *cells_[i];

@@ -41,8 +41,6 @@ public:
     // a day of another month selects no cell and raises nothing.
     void SelectDay(std::int64_t dayStart);
     void ClearCells();
-    // The local clock is in that month.
-    static bool IsCurrentMonth(int year, int month);
 
     // Cell 1-42.
     CalendarDayCell& Cell(int index) const { return *cells_.at(index); }

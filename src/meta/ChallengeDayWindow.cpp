@@ -7,9 +7,9 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "meta/ChallengeRoundRow.h"
-#include "meta/internal/Texts.h"
 #include "shell/SceneNames.h"
 #include "shell/WindowNames.h"
+#include "shell/WindowContent.h"
 #include "ui/Button.h"
 #include "ui/Factory.h"
 
@@ -21,7 +21,7 @@ constexpr const char* kTag = "challenge";
 }  // namespace
 
 void ChallengeDayWindow::onInit() {
-    setContentPane(ui::createObject(kContentUrl));
+    shell::requireContentFrom(*this, kContentUrl);
     shell::PopupWindow::onInit();
     center();
     setModal(true);
@@ -32,14 +32,13 @@ void ChallengeDayWindow::onInit() {
     collectRow_ = content.child<ChallengeRoundRow>("body/collect");
     scoreRow_ = content.child<ChallengeRoundRow>("body/score");
     closeButton_ = content.child<ui::Button>(shell::names::kClose);
-    internal::setMessageText(content, "body/title", "challenge_title");
+    shell::setMessageTexts(content, {{"body/title", "challenge_title"}});
     const std::pair<ChallengeRoundRow*, const char*> rows[] = {
         {clearRow_, "challenge_kind_clear"},
         {collectRow_, "challenge_kind_collect"},
         {scoreRow_, "challenge_kind_score"}};
     for (const auto& [row, key] : rows) {
-        internal::setMessageText(*row, "title", key);
-        internal::setMessageText(*row, "start", "button_play");
+        shell::setMessageTexts(*row, {{"title", key}, {"start", "button_play"}});
     }
 
     lifetime().add(clearRow_->onStart.connect([this] { StartRound(data::RoundKind::DailyClear); }));

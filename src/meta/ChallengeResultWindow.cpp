@@ -1,7 +1,7 @@
 #include "meta/ChallengeResultWindow.h"
 
-#include "meta/internal/Texts.h"
 #include "shell/WindowNames.h"
+#include "shell/WindowContent.h"
 #include "ui/Button.h"
 #include "ui/Controller.h"
 #include "ui/Factory.h"
@@ -11,28 +11,25 @@
 namespace meta {
 
 void ChallengeResultWindow::onInit() {
-    setContentPane(ui::createObject(kContentUrl));
+    shell::requireContentFrom(*this, kContentUrl);
     shell::PopupWindow::onInit();
     center();
     setModal(true);
     playSounds = true;
 
     ui::Component& content = *contentPane();
-    kindPage_ = content.controller("kind");
-    dayDonePage_ = content.controller("dayDone");
-    if (!kindPage_ || !dayDonePage_)
-        throw ui::MissingChildError(std::string(kContentUrl) +
-                                    ": the controllers 'kind' and 'dayDone'");
+    kindPage_ = &content.requireController("kind");
+    dayDonePage_ = &content.requireController("dayDone");
     continueButton_ = content.child<ui::Button>("body/continue");
     closeButton_ = content.child<ui::Button>(shell::names::kClose);
     dismissButton_ = content.child<ui::Button>("body/dismiss");
-    internal::setMessageText(content, "body/kindClear", "challenge_kind_clear");
-    internal::setMessageText(content, "body/kindCollect", "challenge_kind_collect");
-    internal::setMessageText(content, "body/kindScore", "challenge_kind_score");
-    internal::setMessageText(content, "body/kindDone", "challenge_kind_done");
-    internal::setMessageText(content, "body/dayDone", "challenge_day_complete");
-    internal::setMessageText(content, "body/continue", "button_continue");
-    internal::setMessageText(content, "body/dismiss", "button_ok");
+    shell::setMessageTexts(content, {{"body/kindClear", "challenge_kind_clear"},
+                                     {"body/kindCollect", "challenge_kind_collect"},
+                                     {"body/kindScore", "challenge_kind_score"},
+                                     {"body/kindDone", "challenge_kind_done"},
+                                     {"body/dayDone", "challenge_day_complete"},
+                                     {"body/continue", "button_continue"},
+                                     {"body/dismiss", "button_ok"}});
 
     continueButton_->onClick(lifetime(), [this] { Close(true); });
     closeButton_->onClick(lifetime(), [this] { Close(false); });

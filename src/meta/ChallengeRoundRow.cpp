@@ -8,10 +8,8 @@
 namespace meta {
 
 void ChallengeRoundRow::onConstruct() {
-    progress_ = controller("progress");
-    layout_ = controller("layout");
-    if (!progress_ || !layout_)
-        throw ui::MissingChildError(resourceUrl() + ": the controllers 'progress' and 'layout'");
+    progress_ = &requireController("progress");
+    layout_ = &requireController("layout");
     startButton_ = child<ui::Button>("start");
     startButton_->onClick(lifetime(), [this] { onStart.emit(); });
     if (ui::settings().rightToLeft)

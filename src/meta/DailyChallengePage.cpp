@@ -15,11 +15,11 @@
 #include "meta/TrophiesHistoryPage.h"
 #include "meta/TrophyBadge.h"
 #include "meta/internal/RightToLeft.h"
-#include "meta/internal/Texts.h"
 #include "play/EffectHolder.h"
 #include "play/EffectTable.h"
 #include "shell/SceneNames.h"
 #include "shell/UIHelper.h"
+#include "shell/WindowContent.h"
 #include "ui/Button.h"
 #include "ui/Graph.h"
 #include "ui/Loader.h"
@@ -67,8 +67,7 @@ void DailyChallengePage::onConstruct() {
     // Right to left, earlier months lie to the right.
     if (ui::settings().rightToLeft)
         internal::mirrorArrows(*previousMonthButton_, *nextMonthButton_);
-    internal::setMessageText(*this, "play", "button_play");
-    internal::setMessageText(*this, "trophies", "trophies_title");
+    shell::setMessageTexts(*this, {{"play", "button_play"}, {"trophies", "trophies_title"}});
     lifetime().add(calendarGrid_->onDaySelected.connect(
         [this](std::int64_t dayStart) { OnDaySelected(dayStart); }));
 
@@ -86,13 +85,12 @@ void DailyChallengePage::onConstruct() {
     SetUpEffect();
 }
 
-void DailyChallengePage::SetTabBadges(BadgeButton* firstTabBadge, BadgeButton* challengeTabBadge) {
-    auto weak = [](BadgeButton* b) {
-        return b ? std::static_pointer_cast<BadgeButton>(b->shared_from_this())
-                 : std::shared_ptr<BadgeButton>();
-    };
-    firstTabBadge_ = weak(firstTabBadge);
-    challengeTabBadge_ = weak(challengeTabBadge);
+void DailyChallengePage::SetTabBadges(BadgeButton* /*firstTabBadge*/,
+                                      BadgeButton* challengeTabBadge) {
+    challengeTabBadge_ = challengeTabBadge
+                             ? std::static_pointer_cast<BadgeButton>(
+                                   challengeTabBadge->shared_from_this())
+                             : std::shared_ptr<BadgeButton>();
     UpdateTabBadge();
 }
 

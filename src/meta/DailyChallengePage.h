@@ -56,8 +56,8 @@ public:
 
     void onConstruct() override;
 
-    // The home screen's tab buttons: the page keeps the first and drives the
-    // Challenge tab's badge. Held weakly.
+    // The home screen's tab buttons: the page drives the Challenge tab's
+    // badge, held weakly (the first tab's is the tasks page's).
     void SetTabBadges(BadgeButton* firstTabBadge, BadgeButton* challengeTabBadge);
 
     // Shows the month and redraws everything for it, selecting `selectedDay`
@@ -113,7 +113,6 @@ private:
     std::shared_ptr<ChallengeResultWindow> resultWindow_;
     std::shared_ptr<TrophiesHistoryPage> trophiesPage_;
     std::unique_ptr<play::EffectHolder> effectHolder_;  // shows in effectGraph_
-    std::weak_ptr<BadgeButton> firstTabBadge_;
     std::weak_ptr<BadgeButton> challengeTabBadge_;
 };
 

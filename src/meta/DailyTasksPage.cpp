@@ -5,6 +5,7 @@
 #include "arch/EventBus.h"
 #include "data/Enums.h"
 #include "data/GameModel.h"
+#include "data/Language.h"
 #include "data/MessageFormat.h"
 #include "data/TileDropGame.h"
 #include "data/TimeUtil.h"
@@ -32,11 +33,6 @@ namespace {
 
 constexpr const char* kWeekDayMsg = "weekly_day";
 constexpr const char* kCountdownMsg = "tasks_reset_in";
-
-// The two languages whose countdown reads in its own compact form.
-bool usesCompactCountdown(const std::string& language) {
-    return language == "ChineseSimplified" || language == "ChineseTraditional";
-}
 
 engine::Vec2 topLeftInRoot(const ui::Object& o) {
     return o.localToRoot({0, 0});
@@ -115,7 +111,7 @@ void DailyTasksPage::RefreshWeekly() {
 
 void DailyTasksPage::UpdateDailyCountdown() {
     const bool compact =
-        usesCompactCountdown(data::TileDropGame::Instance().gameModel().GetLanguage());
+        data::isChineseLanguage(data::TileDropGame::Instance().gameModel().GetLanguage());
     const std::string left = data::TimeUtil::FormatCountdown(model_->nextDailyReset.get(), compact,
                                                             data::TimeKind::Utc);
     dailyCountdownText_->setText(data::FormatMessage(shell::message(kCountdownMsg), left));

@@ -16,9 +16,9 @@ arch::Connection ExchangeItemComponent::onBuy(BuyHandler handler) {
 }
 
 void ExchangeItemComponent::onConstruct() {
-    lockController_ = internal::requireController(*this, "lock");
-    selectController_ = internal::requireController(*this, "select");
-    buyKindController_ = internal::requireController(*this, "buyKind");
+    lockController_ = &requireController("lock");
+    selectController_ = &requireController("select");
+    buyKindController_ = &requireController("buyKind");
     pointsButton_ = child<ui::Button>("buy/points");
     adButton_ = child<ui::Button>("buy/ad");
     data::GameModel& m = data::TileDropGame::Instance().gameModel();

@@ -15,7 +15,6 @@
 #include "meta/LuckySpinWindow.h"
 #include "meta/SkinExchangeWindow.h"
 #include "meta/internal/RightToLeft.h"
-#include "meta/internal/Texts.h"
 #include "shell/SceneNames.h"
 #include "shell/SettingsWindow.h"
 #include "shell/WindowContent.h"
@@ -47,8 +46,7 @@ void HomePage::onConstruct() {
     settingsButton_ = child<ui::Button>("settings");
     spinButton_ = child<ui::Button>("spin");
     timeLabel_ = child<ui::TextField>(kTimeLabel);
-    internal::setMessageText(*this, "adventure", "home_adventure");
-    internal::setMessageText(*this, "classic", "home_classic");
+    shell::setMessageTexts(*this, {{"adventure", "home_adventure"}, {"classic", "home_classic"}});
     if (ui::settings().rightToLeft) {
         internal::mirrorChildren(*this);
         internal::mirrorChildren(*adventureButton_);
@@ -76,10 +74,8 @@ void HomePage::showTimeLeft() {
         data::TimeUtil::FormatCountdown(m.activityEndTime.get(), compact, data::TimeKind::Utc)));
 }
 
-void HomePage::SetTabButtons(BadgeButton* homeButton, BadgeButton* challengeButton) {
+void HomePage::SetTabButtons(BadgeButton* homeButton, BadgeButton* /*challengeButton*/) {
     homeButton_ = homeButton ? homeButton->weak_from_this() : std::weak_ptr<ui::Object>();
-    challengeButton_ =
-        challengeButton ? challengeButton->weak_from_this() : std::weak_ptr<ui::Object>();
 }
 
 void HomePage::RefreshActivityIcon() {

@@ -75,7 +75,6 @@ private:
     ui::TextField* timeLabel_ = nullptr;     // kTimeLabel
 
     std::weak_ptr<ui::Object> homeButton_;
-    std::weak_ptr<ui::Object> challengeButton_;  // kept for the Challenge tab; unused here
 
     std::shared_ptr<SkinExchangeWindow> exchangeWindow_;
     std::shared_ptr<shell::SettingsWindow> settingsWindow_;

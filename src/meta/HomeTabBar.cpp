@@ -2,7 +2,7 @@
 
 #include "meta/BadgeButton.h"
 #include "meta/internal/RightToLeft.h"
-#include "meta/internal/Texts.h"
+#include "shell/WindowContent.h"
 #include "ui/Controller.h"
 #include "ui/Settings.h"
 
@@ -13,9 +13,9 @@ void HomeTabBar::onConstruct() {
     homeButton_ = child<BadgeButton>("home");
     challengeButton_ = child<BadgeButton>("challenge");
     tabController_ = &requireController(kTabController);
-    internal::setMessageText(*this, "tasks", "home_tab_tasks");
-    internal::setMessageText(*this, "home", "home_tab_home");
-    internal::setMessageText(*this, "challenge", "home_tab_challenge");
+    shell::setMessageTexts(*this, {{"tasks", "home_tab_tasks"},
+                                   {"home", "home_tab_home"},
+                                   {"challenge", "home_tab_challenge"}});
     if (ui::settings().rightToLeft)
         internal::mirrorChildren(*this);
 

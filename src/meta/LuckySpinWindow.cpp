@@ -62,9 +62,9 @@ void LuckySpinWindow::onInit() {
     resultCountText_ = content.child<ui::TextField>("body/resultPage/resultCount");
     spinsText_ = content.child<ui::TextField>("body/spins");
     prizeImage_ = content.child<ui::Image>("body/prizeImage");
-    stateController_ = internal::requireController(content, "state");
-    spinModeController_ = internal::requireController(content, "spinMode");
-    sectorController_ = internal::requireController(*wheel_, "sector");
+    stateController_ = &content.requireController("state");
+    spinModeController_ = &content.requireController("spinMode");
+    sectorController_ = &wheel_->requireController("sector");
     for (std::size_t i = 0; i < sectorIcons_.size(); ++i) {
         const int idx = static_cast<int>(i) + 1;
         sectorIcons_[i] = wheel_->child<ui::Loader>(data::FormatMessage(kIconName, idx));
@@ -329,8 +329,6 @@ void LuckySpinWindow::Close() {
     idleTween_.kill();
     idleTween_ = {};
     hide();
-    if (onClosed)
-        onClosed(false, std::nullopt);
 }
 
 }  // namespace meta

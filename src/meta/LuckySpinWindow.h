@@ -97,8 +97,6 @@ public:
     int pendingCount() const { return pendingCount_; }
     bool isIdleSpinning() const { return idleSpin_; }
 
-    // Called by Close() with (false, none) when set; the home page sets none.
-    std::function<void(bool, const std::optional<data::ItemInfo>&)> onClosed;
 
 protected:
     void onInit() override;

@@ -90,9 +90,5 @@ void MedalAlbumWindow::showPage() {
     updatePageButtons();
 }
 
-void MedalAlbumWindow::onHide() {
-    if (onClosed)
-        onClosed();
-}
 
 }  // namespace meta

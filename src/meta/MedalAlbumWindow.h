@@ -9,7 +9,6 @@
 // medals give a second, empty page. Swiping the medals turns the pages too;
 // the name and the buttons follow the page wherever it was turned.
 
-#include <functional>
 
 #include "shell/SlidePageWindow.h"
 
@@ -30,9 +29,6 @@ public:
     // Pages after the first are named by their number through this format.
     static constexpr const char* kPageNameFormat = "{0}";
 
-    // Runs when the window has hidden; does nothing unless set.
-    std::function<void()> onClosed = [] {};
-
     // Shows the window, rebuilt from the game model, on its first page.
     void openAlbumWindow();
     void fillMedals();
@@ -51,7 +47,6 @@ public:
 
 protected:
     void onInit() override;
-    void onHide() override;
 
 private:
     void showPage();

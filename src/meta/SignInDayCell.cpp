@@ -9,7 +9,7 @@ namespace meta {
 
 void SignInDayCell::onConstruct() {
     countText_ = child<ui::TextField>("count");
-    stateController_ = internal::requireController(*this, "state");
+    stateController_ = &requireController("state");
 }
 
 void SignInDayCell::SetCount(int count) {

@@ -56,12 +56,6 @@ void SkinExchangeWindow::onInit() {
         [this](ui::Object& item, ui::InputEvent&) { SelectSkin(item); }));
 }
 
-void SkinExchangeWindow::onHide() {
-    shell::PopupWindow::onHide();
-    if (onHidden)
-        onHidden();
-}
-
 void SkinExchangeWindow::onDispose() {
     itemLinks_.reset();
     if (infoWindow_) {

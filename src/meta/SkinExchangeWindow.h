@@ -12,7 +12,6 @@
 // itself, the information window with it; an ad answering after the window
 // went unlocks nothing.
 
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -71,12 +70,8 @@ public:
     SkinExchangeEntry* entry(int skinId);
     SkinPointsInfoWindow* infoWindow() const { return infoWindow_.get(); }
 
-    // Runs after the window has hidden; nothing by default.
-    std::function<void()> onHidden;
-
 protected:
     void onInit() override;
-    void onHide() override;
     void onDispose() override;
 
 private:

@@ -19,10 +19,4 @@ void SkinPointsInfoWindow::onInit() {
     close->onClick(lifetime(), [this] { hide(); });
 }
 
-void SkinPointsInfoWindow::onHide() {
-    shell::PopupWindow::onHide();
-    if (onHidden)
-        onHidden();
-}
-
 }  // namespace meta

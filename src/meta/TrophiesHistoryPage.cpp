@@ -9,9 +9,9 @@
 #include "meta/CalendarNames.h"
 #include "meta/TrophyBadge.h"
 #include "meta/internal/RightToLeft.h"
-#include "meta/internal/Texts.h"
 #include "services/AdPlacements.h"
 #include "shell/WindowNames.h"
+#include "shell/WindowContent.h"
 #include "ui/Button.h"
 #include "ui/Factory.h"
 #include "ui/List.h"
@@ -32,7 +32,7 @@ int currentYear() {
 }  // namespace
 
 void TrophiesHistoryPage::onInit() {
-    setContentPane(ui::createObject(kContentUrl));
+    shell::requireContentFrom(*this, kContentUrl);
     makeFullScreen();
     shell::SlidePageWindow::onInit();
     setModal(true);
@@ -44,7 +44,7 @@ void TrophiesHistoryPage::onInit() {
     nextYearButton_ = content.child<ui::Button>("body/nextYear");
     trophyList_ = content.child<ui::List>("body/list");
     yearText_ = content.child<ui::TextField>("body/year");
-    internal::setMessageText(content, "body/title", "trophies_title");
+    shell::setMessageTexts(content, {{"body/title", "trophies_title"}});
     if (ui::settings().rightToLeft)
         internal::mirrorArrows(*previousYearButton_, *nextYearButton_);
 
@@ -73,30 +73,22 @@ void TrophiesHistoryPage::onDispose() {
 
 void TrophiesHistoryPage::ShowYear() {
     show();
-    shownYear_ = currentYear();
-    showYearText();
-    nextYearButton_->setEnabled(false);
-    FillYear();
-    UpdateYearButtons();
+    showYear(currentYear());
 }
 
 void TrophiesHistoryPage::ShowPreviousYear() {
-    --shownYear_;
-    showYearText();
-    nextYearButton_->setEnabled(true);
-    FillYear();
-    UpdateYearButtons();
+    showYear(shownYear_ - 1);
 }
 
 void TrophiesHistoryPage::ShowNextYear() {
-    ++shownYear_;
-    showYearText();
-    FillYear();
-    UpdateYearButtons();
+    showYear(shownYear_ + 1);
 }
 
-void TrophiesHistoryPage::showYearText() {
+void TrophiesHistoryPage::showYear(int year) {
+    shownYear_ = year;
     yearText_->setText(std::to_string(shownYear_));
+    FillYear();
+    UpdateYearButtons();
 }
 
 void TrophiesHistoryPage::UpdateYearButtons() {

@@ -42,7 +42,8 @@ protected:
 private:
     void FillYear();
     void UpdateYearButtons();
-    void showYearText();
+    // `year`'s text, trophies and buttons.
+    void showYear(int year);
 
     ui::Button* closeButton_ = nullptr;         // "body/close"
     ui::Button* previousYearButton_ = nullptr;  // "body/prevYear"

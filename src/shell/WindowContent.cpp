@@ -1,5 +1,7 @@
 #include "shell/WindowContent.h"
 
+#include <memory>
+
 #include "data/GameModel.h"
 #include "data/TileDropGame.h"
 #include "engine/Log.h"
@@ -17,6 +19,16 @@ bool setContentFrom(ui::Window& window, std::string_view url) {
         return false;  // the factory has logged why
     window.setContentPane(std::move(content));
     return true;
+}
+
+ui::Component& requireContentFrom(ui::Window& window, std::string_view url) {
+    std::shared_ptr<ui::Component> content = ui::createObject(url);
+    if (!content)
+        throw ui::MissingChildError(std::string(url) + " could not be built: " +
+                                    ui::lastBuildError());
+    ui::Component& pane = *content;
+    window.setContentPane(std::move(content));
+    return pane;
 }
 
 bool initFullScreenModal(ui::Window& window, std::string_view url,

@@ -18,6 +18,10 @@ namespace shell {
 // Builds `url` and makes it the window's content pane. False, with the
 // build's error logged, when the package cannot build it.
 bool setContentFrom(ui::Window& window, std::string_view url);
+// The same for a window that cannot do without it: returns the pane; a
+// package that cannot build it throws ui::MissingChildError naming `url`
+// and the reason.
+ui::Component& requireContentFrom(ui::Window& window, std::string_view url);
 // The start of a full-screen window's initialisation: the content from `url`,
 // then `baseInit` (the base's own onInit), full screen and modal. False when
 // the package cannot build the content; the window then stays empty.
