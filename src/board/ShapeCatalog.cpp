@@ -34,7 +34,8 @@ int ShapeCatalog::BuildCatalog(const std::vector<data::ShapeData>& rows) {
             refuse(row, "its id appears twice; second row refused");
             continue;
         }
-        // Read here for the reason; the piece reads the same cached offsets.
+        // Read here for the reason; the piece reads the same component again
+        // (its description is cached).
         std::string why;
         const auto cells = shapeResources().cellOffsets(kMainPackage, row.resName, &why);
         if (!cells) {
@@ -43,9 +44,7 @@ int ShapeCatalog::BuildCatalog(const std::vector<data::ShapeData>& rows) {
         }
         auto piece =
             ShapePiece::CreatePiece(kMainPackage, row.id, row.resName, {}, 0, -1, 0, false);
-        std::vector<Vec2f> offsets;
-        for (const PieceCellData& c : piece->cells())
-            offsets.push_back(c.baseOffset);
+        const std::vector<Vec2f>& offsets = *cells;
         if (offsets.empty() || !hasWholeOffsets(offsets)) {
             refuse(row, "has no cells or an offset that is not a whole number");
             continue;

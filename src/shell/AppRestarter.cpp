@@ -4,7 +4,6 @@
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Prefs.h"
 
 namespace shell {
 
@@ -26,9 +25,8 @@ IAppRestarter*& current() {
 
 void DesktopAppRestarter::RestartApp() {
     if (engine::hasApp() && !engine::app().config().inputScript.empty()) {
-        // Started again, the run would play its script from the first line.
-        if (!engine::prefs().save())
-            engine::logError(kTag, "cannot save the preferences before ending the scripted run");
+        // Started again, the run would play its script from the first line;
+        // the quit saves the preferences.
         engine::logInfo(kTag, "a scripted run ends instead of restarting");
         engine::app().quit(0);
         return;

@@ -1,6 +1,5 @@
 #include "shell/DebugPanel.h"
 
-#include <charconv>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -12,6 +11,7 @@
 #include "board/view/BoardView.h"
 #include "board/view/EffectInstance.h"
 #include "data/GameModel.h"
+#include "data/StorageCodec.h"
 #include "data/TileDropGame.h"
 #include "data/TimeUtil.h"
 #include "data/progress/ActivitySystem.h"
@@ -71,12 +71,7 @@ std::unique_ptr<board::EffectInstance> loadModel(std::string_view address) {
 }  // namespace
 
 std::optional<std::int64_t> DebugPanel::ParseWholeNumber(std::string_view text) {
-    std::int64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || at != end)
-        return std::nullopt;
-    return value;
+    return data::decodeInt64(text);
 }
 
 std::optional<std::vector<std::chrono::milliseconds>> DebugPanel::ParsePattern(

@@ -128,7 +128,9 @@ void PreloadViewController::installStrings(const std::string& language) {
 
 void PreloadViewController::onStart() {
     ViewControllerBase::onStart();
-    board::ShapeCatalog::Instance().BuildCatalog();
+    // The executable's start-up checks have built it already.
+    if (board::ShapeCatalog::Instance().empty())
+        board::ShapeCatalog::Instance().BuildCatalog();
     startTime = data::TimeUtil::NowMs();
     if (engine::hasDevice())
         engine::device().setKeepDisplayAwake(true);
@@ -278,6 +280,8 @@ void PreloadViewController::Leave() {
     timeout_.disconnect();
     if (hasLeft)
         return;
+    // First: closing the dialog can run its hide, which tries to leave again.
+    hasLeft = true;
     if (progressBar) {
         progressBar->killTweens();  // a running tween would pull it back
         progressBar->setValue(100);
@@ -285,7 +289,6 @@ void PreloadViewController::Leave() {
     CloseConnectionDialog();
     if (auto* appOpen = services::AppOpenAdController::Instance())
         appOpen->showWhenLoaded = false;  // none pops up over the next scene
-    hasLeft = true;
 
     data::GameModel& m = model();
     m.homeTab.set(1);

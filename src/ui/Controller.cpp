@@ -24,10 +24,7 @@ void Controller::removePagesFrom(int index) {
         previous_ = selected_ = -1;
         return;
     }
-    previous_ = selected_;
-    selected_ = index - 1;
-    applyGears();
-    changed_.emit(*this);
+    setSelectedIndex(index - 1);
 }
 
 const std::string& Controller::pageName(int index) const {

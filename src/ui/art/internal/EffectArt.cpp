@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ui/Ease.h"
 #include "ui/art/Art.h"
 #include "ui/art/internal/Drawers.h"
 
@@ -27,7 +28,7 @@ float progress(int frame, int frames) {
 }
 
 float easeOut(float t) {
-    return 1 - (1 - t) * (1 - t);
+    return applyEase(Ease::QuadOut, t);
 }
 
 }  // namespace
