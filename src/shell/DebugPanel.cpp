@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "arch/EventBus.h"
 #include "board/ScreenScale.h"
 #include "board/view/BoardView.h"
 #include "board/view/EffectInstance.h"
@@ -17,7 +16,6 @@
 #include "data/progress/ActivitySystem.h"
 #include "data/progress/DailyChallengeModel.h"
 #include "data/progress/DailyTaskModel.h"
-#include "data/progress/TaskEvents.h"
 #include "data/tables/ActivityTable.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -194,20 +192,8 @@ void DebugPanel::toggleTestAdventure() {
         toast("Back to adventures");
         return;
     }
-    m.activityId.set(kTestAdventure);
+    game().get<data::ActivitySystem>().StartActivity(kTestAdventure);
     toast("Test adventure set");
-    const data::ActivityData* row = data::ActivityTable::Instance().GetById(kTestAdventure);
-    if (!row) {
-        engine::logWarn(kTag, "the adventure table has no row ", kTestAdventure);
-        return;
-    }
-    if (row->items.empty())
-        return;
-    m.currentRoundId.set(row->GetRoundAt(1));
-    m.activityEndTime.set(data::TimeUtil::NowMs() +
-                          static_cast<std::int64_t>(row->duration) * 1000);
-    m.adventureCompletePending.set(0);
-    arch::bus().send(data::StartNewActivityEvent{m.activityId.get()});
 }
 
 void DebugPanel::openAdInspector() {

@@ -33,13 +33,19 @@ void ActivitySystem::CheckActivity() {
 void ActivitySystem::StartNextActivity() {
     const auto& table = ActivityTable::Instance();
     int id = game_.activityId.get() + 1;
-    const ActivityData* row = table.GetById(id);
-    if (!row) {
-        row = table.GetById(1);
+    if (!table.GetById(id))
         id = 1;
-    }
+    StartActivity(id);
+}
+
+void ActivitySystem::StartActivity(int id) {
     game_.activityId.set(id);
-    if (!row || row->items.empty()) {
+    const ActivityData* row = ActivityTable::Instance().GetById(id);
+    if (!row) {
+        engine::logWarn(kTag, "the adventure table has no row ", id, "; nothing started");
+        return;
+    }
+    if (row->items.empty()) {
         engine::logWarn(kTag, "adventure ", id, " has no rounds; nothing started");
         return;
     }

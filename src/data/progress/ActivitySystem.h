@@ -22,7 +22,11 @@ public:
     // Starts the first adventure on a fresh install, then the one-second check.
     void init() override;
 
+    // The adventure after the running one; after the last row, the first.
     void StartNextActivity();
+    // Adventure `id` from its first round, its end time from now; a missing
+    // row or one without rounds only sets the id (logged).
+    void StartActivity(int id);
     // Starts the next adventure when the end time lies strictly before now.
     void CheckActivity();
 

@@ -74,6 +74,24 @@ TEST_F(ActivitySystemTest, AStoredIdWithoutARowMovesOn) {
     EXPECT_EQ(game_->currentRoundId.get(), 9);
 }
 
+TEST_F(ActivitySystemTest, ANamedAdventureStartsAtItsFirstRoundAndAMissingOneOnlySetsTheId) {
+    start();
+    game_->adventureCompletePending.set(1);
+    activity_->StartActivity(3);
+    EXPECT_EQ(game_->activityId.get(), 3);
+    EXPECT_EQ(game_->currentRoundId.get(), 301);
+    EXPECT_EQ(game_->activityEndTime.get(), clock_.nowMs() + 3'000'000'000LL);
+    EXPECT_EQ(game_->adventureCompletePending.get(), 0);
+    EXPECT_EQ(ids_, (std::vector<int>{1, 3}));
+
+    const auto end = game_->activityEndTime.get();
+    activity_->StartActivity(9);
+    EXPECT_EQ(game_->activityId.get(), 9);
+    EXPECT_EQ(game_->currentRoundId.get(), 301) << "nothing else changes";
+    EXPECT_EQ(game_->activityEndTime.get(), end);
+    EXPECT_EQ(ids_, (std::vector<int>{1, 3}));
+}
+
 TEST_F(ActivitySystemTest, AnAdventureWithoutRoundsChangesOnlyTheId) {
     ActivityTable::LoadForTests(R"([{"id": 1, "duration": 60, "items": []}])");
     start();
