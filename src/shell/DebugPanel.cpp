@@ -27,8 +27,8 @@
 #include "services/MobileAdsController.h"
 #include "shell/AppRestarter.h"
 #include "shell/UIHelper.h"
+#include "shell/WindowContent.h"
 #include "shell/WindowNames.h"
-#include "shell/internal/WindowContent.h"
 #include "ui/Button.h"
 #include "ui/Graph.h"
 #include "ui/TextInput.h"
@@ -95,7 +95,7 @@ std::optional<std::vector<std::chrono::milliseconds>> DebugPanel::ParsePattern(
 }
 
 void DebugPanel::onInit() {
-    if (!internal::initFullScreenModal(*this, kUrl, [this] { FadeWindow::onInit(); }))
+    if (!initFullScreenModal(*this, kUrl, [this] { FadeWindow::onInit(); }))
         return;
     ui::Component& content = *contentPane();
 
@@ -140,7 +140,7 @@ void DebugPanel::onInit() {
         {"resetSpins", [this] { resetSpins(); }},
         {"adventureInvite", [this] { adventureInvite(); }},
     };
-    internal::findChildren([&] {
+    findChildren([&] {
         duration_ = content.child<ui::TextInput>(kDurationField);
         pattern_ = content.child<ui::TextInput>(kPatternField);
         challenge_ = content.child<ui::TextInput>(kChallengeField);

@@ -1,7 +1,7 @@
 #include "shell/FeedbackWindow.h"
 
+#include "shell/WindowContent.h"
 #include "shell/WindowNames.h"
-#include "shell/internal/WindowContent.h"
 #include "ui/Button.h"
 #include "ui/Settings.h"
 #include "ui/TextInput.h"
@@ -9,15 +9,15 @@
 namespace shell {
 
 void FeedbackWindow::onInit() {
-    if (!internal::initFullScreenModal(*this, kUrl, [this] { FadeWindow::onInit(); }))
+    if (!initFullScreenModal(*this, kUrl, [this] { FadeWindow::onInit(); }))
         return;
     ui::Component& content = *contentPane();
-    internal::findChildren([&] {
-        internal::setMessageTexts(content, {{"body/title", "feedback_title"},
+    findChildren([&] {
+        setMessageTexts(content, {{"body/title", "feedback_title"},
                                             {"body/text", "feedback_text"},
                                             {kSendPath, "button_submit"}});
         auto* comment = content.child<ui::TextInput>(kCommentPath);
-        comment->setPlaceholder(internal::message("feedback_hint"));
+        comment->setPlaceholder(message("feedback_hint"));
         // Typing starts at the side the UI's language is read from.
         if (ui::settings().rightToLeft)
             comment->setAlign(engine::TextAlign::Right);

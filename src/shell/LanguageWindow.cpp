@@ -5,8 +5,8 @@
 #include "engine/Log.h"
 #include "shell/AppRestarter.h"
 #include "shell/UIHelper.h"
+#include "shell/WindowContent.h"
 #include "shell/WindowNames.h"
-#include "shell/internal/WindowContent.h"
 #include "ui/Button.h"
 #include "ui/List.h"
 #include "ui/TimerService.h"
@@ -25,11 +25,11 @@ data::GameModel& model() {
 }  // namespace
 
 void LanguageWindow::onInit() {
-    if (!internal::initFullScreenModal(*this, kUrl, [this] { PopupWindow::onInit(); }))
+    if (!initFullScreenModal(*this, kUrl, [this] { PopupWindow::onInit(); }))
         return;
     ui::Component& content = *contentPane();
-    internal::findChildren([&] {
-        internal::setMessageTexts(content, {{"body/title", "settings_language"},
+    findChildren([&] {
+        setMessageTexts(content, {{"body/title", "settings_language"},
                                             {"body/note", "language_restart"},
                                             {kConfirmPath, "button_ok"}});
         content.child<ui::Button>(names::kClose)->onClick(lifetime(), [this] { CancelLanguage(); });

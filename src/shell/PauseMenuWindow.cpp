@@ -1,19 +1,19 @@
 #include "shell/PauseMenuWindow.h"
 
+#include "shell/WindowContent.h"
 #include "shell/WindowNames.h"
 #include "shell/internal/SoundSwitches.h"
-#include "shell/internal/WindowContent.h"
 #include "ui/Button.h"
 
 namespace shell {
 
 void PauseMenuWindow::onInit() {
-    if (!internal::initFullScreenModal(*this, kUrl, [this] { PopupWindow::onInit(); }))
+    if (!initFullScreenModal(*this, kUrl, [this] { PopupWindow::onInit(); }))
         return;
     playSounds = true;
     ui::Component& content = *contentPane();
-    internal::findChildren([&] {
-        internal::setMessageTexts(content, {
+    findChildren([&] {
+        setMessageTexts(content, {
                                                {"body/title", "pause_title"},
                                                {"body/continue", "button_resume"},
                                                {"body/home", "button_home"},

@@ -1,7 +1,7 @@
 #include "shell/RatePromptWindow.h"
 
+#include "shell/WindowContent.h"
 #include "shell/WindowNames.h"
-#include "shell/internal/WindowContent.h"
 #include "ui/Button.h"
 #include "ui/TimerService.h"
 
@@ -15,11 +15,11 @@ constexpr const char* kReportTimer = "report";
 }  // namespace
 
 void RatePromptWindow::onInit() {
-    if (!internal::initFullScreenModal(*this, kUrl, [this] { FadeWindow::onInit(); }))
+    if (!initFullScreenModal(*this, kUrl, [this] { FadeWindow::onInit(); }))
         return;
     ui::Component& content = *contentPane();
-    const bool found = internal::findChildren([&] {
-        internal::setMessageTexts(content,
+    const bool found = findChildren([&] {
+        setMessageTexts(content,
                                   {{"body/title", "rate_title"}, {"body/text", "rate_text"}});
         content.child<ui::Button>(names::kClose)->onClick(lifetime(), [this] {
             ui::timers().remove(this, kReportTimer);  // the close is the player's last word

@@ -8,9 +8,9 @@
 #include "engine/Log.h"
 #include "services/MobileAdsController.h"
 #include "shell/LanguageWindow.h"
+#include "shell/WindowContent.h"
 #include "shell/WindowNames.h"
 #include "shell/internal/SoundSwitches.h"
-#include "shell/internal/WindowContent.h"
 #include "ui/Button.h"
 #include "ui/Controller.h"
 
@@ -59,12 +59,12 @@ void SettingsWindow::openAddress(const std::string& address) {
 }
 
 void SettingsWindow::onInit() {
-    if (!internal::initFullScreenModal(*this, kUrl, [this] { PopupWindow::onInit(); }))
+    if (!initFullScreenModal(*this, kUrl, [this] { PopupWindow::onInit(); }))
         return;
     playSounds = true;
     ui::Component& content = *contentPane();
-    internal::findChildren([&] {
-        internal::setMessageTexts(content, {{"body/title", "settings_title"},
+    findChildren([&] {
+        setMessageTexts(content, {{"body/title", "settings_title"},
                                             {kLanguagePath, "settings_language"},
                                             {kQuitPath, "settings_quit"}});
         internal::bindSoundSwitches(content, lifetime());
@@ -86,7 +86,7 @@ void SettingsWindow::onInit() {
                    : moreGamesAddressPrefix + engine::device().productName();
     });
     if (auto* privacy = content.find<ui::Button>(kPrivacyPath)) {
-        privacy->setTitle(internal::message("settings_privacy"));
+        privacy->setTitle(message("settings_privacy"));
         auto* ads = services::MobileAdsController::Instance();
         const bool required = ads && ads->IsPrivacyOptionsRequired();
         // A package with the controller lays itself out for either case.
@@ -106,7 +106,7 @@ void SettingsWindow::wireLink(ui::Component& content, const char* path, const ch
     auto* link = content.find<ui::Button>(path);
     if (!link)
         return;
-    link->setTitle(internal::message(messageId));
+    link->setTitle(message(messageId));
     link->onClick(lifetime(), [address = std::move(address)] { openAddress(address()); });
 }
 

@@ -3,8 +3,8 @@
 #include "board/AudioManager.h"
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
+#include "shell/WindowContent.h"
 #include "shell/WindowNames.h"
-#include "shell/internal/WindowContent.h"
 #include "ui/Component.h"
 #include "ui/Toggle.h"
 
