@@ -67,8 +67,15 @@ void ViewControllerBase::CheckSafeArea() {
     if (h == lastScreenHeight)
         return;
     lastScreenHeight = h;
-    SafeAreaHeight = static_cast<float>(h - device.safeAreaTopPx()) * 0.5f;
+    SafeAreaHeight = SafeAreaStripHeight();
     SizeSafeAreaStrip(SafeAreaHeight);
+}
+
+float ViewControllerBase::SafeAreaStripHeight() {
+    if (!engine::hasDevice())
+        return 0;
+    const engine::Device& device = engine::device();
+    return static_cast<float>(device.screenHeightPx() - device.safeAreaTopPx()) * 0.5f;
 }
 
 void ViewControllerBase::SizeSafeAreaStrip(float height) {

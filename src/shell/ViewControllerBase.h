@@ -48,6 +48,8 @@ public:
     // (screen height − safe-area top, in pixels) × 0.5: the strip's height,
     // shared by every screen for the whole process; 0 until first computed.
     static inline float SafeAreaHeight = 0;
+    // That height on the installed device now; 0 without one.
+    static float SafeAreaStripHeight();
 
     // The game's container: models, systems and storage.
     data::TileDropGame& GetArchitecture() const;

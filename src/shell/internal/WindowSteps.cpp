@@ -42,8 +42,7 @@ void sizeWindowStrip(ui::Window& window) {
     auto* strip = content->find<ui::Graph>(ViewControllerBase::kSafeAreaName);
     if (!strip)
         return;
-    const engine::Device& device = engine::device();
-    const float h = static_cast<float>(device.screenHeightPx() - device.safeAreaTopPx()) * 0.5f;
+    const float h = ViewControllerBase::SafeAreaStripHeight();
     strip->setSize(root->width(), h);
     engine::logDebug("window", "safe-area strip ", h);
 }
