@@ -1,6 +1,7 @@
 #include "meta/CalendarNames.h"
 
 #include "data/Language.h"
+#include "data/MessageFormat.h"
 #include "data/tables/MsgTable.h"
 #include "engine/Log.h"
 
@@ -17,12 +18,6 @@ std::string deviceText(const std::string& msgId) {
     return text && !text->empty() ? *text : msg->English;
 }
 
-void fill(std::string& text, std::string_view slot, const std::string& value) {
-    const auto at = text.find(slot);
-    if (at != std::string::npos)
-        text.replace(at, slot.size(), value);
-}
-
 }  // namespace
 
 std::string MonthName(int month) {
@@ -32,10 +27,7 @@ std::string MonthName(int month) {
 }
 
 std::string MonthTitle(int year, int month) {
-    std::string title = deviceText("calendar_title");
-    fill(title, "{0}", MonthName(month));
-    fill(title, "{1}", std::to_string(year));
-    return title;
+    return data::FormatMessage(deviceText("calendar_title"), MonthName(month), year);
 }
 
 std::string WeekdayName(int weekday) {
