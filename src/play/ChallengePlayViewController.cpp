@@ -31,7 +31,6 @@
 #include "ui/Button.h"
 #include "ui/Controller.h"
 #include "ui/Label.h"
-#include "ui/Loader.h"
 #include "ui/Root.h"
 #include "ui/TextField.h"
 #include "ui/TimerService.h"
@@ -61,13 +60,6 @@ int percentOf(int done, int target) {
         return 100;
     return static_cast<int>(static_cast<float>(done) / static_cast<float>(target) * 100.0f);
 }
-
-// The gem flights: pop-up size and time, then the flight.
-constexpr float kGemStartSize = 60;
-constexpr float kGemPopSize = 150;
-constexpr float kGemPopSec = 0.3f;
-constexpr float kGemFlightSec = 0.4f;
-constexpr float kGemShrinkSec = 0.3f;
 
 }  // namespace
 
@@ -120,12 +112,6 @@ void ChallengePlayViewController::setHudTexts() {
 }
 
 void ChallengePlayViewController::onDestroy() {
-    // The flights' pictures sit on the top-level root, which outlives the
-    // screen: they go now, their tweens with them, uncompleted.
-    for (auto& flight : gemFlights_)
-        if (auto loader = flight.lock())
-            loader->dispose();
-    gemFlights_.clear();
     life_.reset();
     PlayViewControllerBase::onDestroy();
 }
@@ -360,63 +346,6 @@ std::optional<board::GemFlyTarget> ChallengePlayViewController::getGemFlyTarget(
     // places it), where its centre is, so the gems land on it.
     const engine::Vec2 at = icon->parent()->localToOther(icon->position(), *uiRoot);
     return board::GemFlyTarget{{at.x, at.y, 0}, {icon->width(), icon->height()}};
-}
-
-void ChallengePlayViewController::FlyGemToCounter(const board::CollectFlyInfo& record,
-                                                  std::function<void()> done) {
-    ui::Root* root = ui::installedRoot();
-    if (!root || !uiRoot)
-        return;
-    auto toRoot = [&](board::Vec3f p) { return uiRoot->localToOther({p.x, p.y}, *root); };
-    const engine::Vec2 start = toRoot(record.startPos);
-    const engine::Vec2 target = toRoot(record.targetPos);
-    const engine::Vec2 targetSize{record.targetSize.x, record.targetSize.y};
-
-    auto gem = ui::make<ui::Loader>();
-    gem->setUrl(record.iconUrl);
-    gem->setFill(ui::LoaderFill::Fill);
-    gem->setSize(kGemStartSize, kGemStartSize);
-    gem->setPivot(0.5f, 0.5f, true);
-    gem->setPosition(start);
-    gem->setTouchable(false);
-    root->addChild(gem);
-    gemFlights_.push_back(gem);
-    std::erase_if(gemFlights_, [](const auto& f) { return f.expired(); });
-
-    // Every tween targets the picture: disposing it (at the end, or with the
-    // screen) ends them all, uncompleted.
-    ui::Loader* g = gem.get();
-    ui::tweens()
-        .to(engine::Vec2{kGemStartSize, kGemStartSize}, engine::Vec2{kGemPopSize, kGemPopSize},
-            kGemPopSec)
-        .setEase(ui::Ease::BackOut)
-        .setTarget(*g)
-        .onUpdate([g](const ui::TweenValue& v) { g->setSize(v.x, v.y); })
-        .onComplete([g, start, target, targetSize, done = std::move(done)] {
-            const ui::BezierPath path{{start.x, start.y},
-                                      {start.x + 168, start.y + 250},
-                                      {target.x + 25, 2 * target.y + 100},
-                                      {target.x, target.y}};
-            ui::tweens()
-                .to(start, target, kGemFlightSec)
-                .setPath(path)
-                .setEase(ui::Ease::QuadIn)
-                .setTarget(*g)
-                .onUpdate([g](const ui::TweenValue& v) { g->setPosition(v.x, v.y); })
-                .onComplete([g, done] {
-                    g->dispose();
-                    if (done)
-                        done();
-                });
-            ui::tweens()
-                .to(g->size(), targetSize, kGemShrinkSec)
-                .setTarget(*g)
-                .onUpdate([g](const ui::TweenValue& v) { g->setSize(v.x, v.y); });
-            ui::tweens()
-                .to(0.f, 360.f, kGemShrinkSec)
-                .setTarget(*g)
-                .onUpdate([g](const ui::TweenValue& v) { g->setRotation(v.x); });
-        });
 }
 
 void ChallengePlayViewController::OnGemArrived() {

@@ -40,7 +40,6 @@ struct DailyChallengeInfo;
 namespace ui {
 class Controller;
 class Label;
-class Loader;
 class TextField;
 }  // namespace ui
 
@@ -130,9 +129,6 @@ protected:
     // The count of the round's first gem goal (gems of any kind count
     // towards it); 0 without gem goals.
     int GetCollectGoal() const;
-    // A gem's picture pops up where its cell was and flies to the collect
-    // counter; `done` runs when it lands (never once the screen is gone).
-    void FlyGemToCounter(const board::CollectFlyInfo& record, std::function<void()> done);
     void OnGemArrived();
     // After a loss: the interstitial rule, then the retry dialog.
     void showRetryWindow();
@@ -175,8 +171,6 @@ private:
     // meanwhile (a restart from the pause menu) stops there.
     int roundSerial_ = 0;
     int gemFlightSerial_ = 0;
-    // The gem pictures in flight, on the top-level root.
-    std::vector<std::weak_ptr<ui::Loader>> gemFlights_;
     arch::Lifetime life_;            // the dialog's answers and the buttons' clicks
     services::CallbackGuard guard_;  // last: the ad's answer dies first
 };

@@ -16,7 +16,6 @@
 #include "data/tables/RoundTable.h"
 #include "engine/App.h"
 #include "engine/Log.h"
-#include "play/FlightCurve.h"
 #include "play/GemItem.h"
 #include "play/GetItemByAdWindow.h"
 #include "play/ItemButton.h"
@@ -163,11 +162,6 @@ void JourneyPlayViewController::onStart() {
 
 void JourneyPlayViewController::onDestroy() {
     life_.reset();
-    // Flyers on the top-level root go with the screen; their landings with them.
-    for (auto& weak : gemFlyers_)
-        if (auto flyer = weak.lock())
-            flyer->dispose();
-    gemFlyers_.clear();
     // Counted before the teardown's save point, so the flush takes it along.
     if (GameModel && roundLive_ && RoundStartTime > 0)
         add(GameModel->adventureRoundSeconds, static_cast<int>(nowSeconds() - RoundStartTime));
@@ -457,46 +451,6 @@ engine::Routine JourneyPlayViewController::playScoreAnimation(
     co_await engine::waitSeconds(kScorePopupDelaySec);
     InputEnabled = true;
     co_await showClearPopups(position, lines, total, Board->IsEmpty());
-}
-
-void JourneyPlayViewController::FlyGemToCounter(const board::CollectFlyInfo& record,
-                                                std::function<void()> done) {
-    ui::Root* root = ui::installedRoot();
-    if (!root || !uiRoot) {
-        done();
-        return;
-    }
-    const engine::Vec2 start = uiRoot->localToOther({record.startPos.x, record.startPos.y}, *root);
-    const engine::Vec2 end = uiRoot->localToOther({record.targetPos.x, record.targetPos.y}, *root);
-    auto flyer = ui::make<ui::Loader>();
-    flyer->setUrl(record.iconUrl);
-    flyer->setFill(ui::LoaderFill::Fill);
-    flyer->setSize(kFlyerStartSize, kFlyerStartSize);
-    flyer->setPivot(0.5f, 0.5f, true);
-    flyer->setPosition(start);
-    flyer->setTouchable(false);
-    root->addChild(flyer);
-    std::erase_if(gemFlyers_, [](const auto& weak) { return weak.expired(); });
-    gemFlyers_.push_back(flyer);
-    ui::Loader* raw = flyer.get();
-    const engine::Vec2 landSize{record.targetSize.x, record.targetSize.y};
-    // The flyer's tweens die with it, so nothing lands on a gone screen.
-    flyer->tweenResize({kFlyerGrowSize, kFlyerGrowSize}, kFlyerGrowSec)
-        .setEase(ui::Ease::BackOut)
-        .onComplete([raw, start, end, landSize, done = std::move(done)] {
-            ui::tweens()
-                .to(start, end, kFlyerMoveSec)
-                .setPath(FlightCurve(start, end))
-                .setEase(ui::Ease::QuadIn)
-                .setTarget(*raw)
-                .onUpdate([raw](const ui::TweenValue& v) { raw->setPosition(v.x, v.y); })
-                .onComplete([raw, done] {
-                    raw->dispose();
-                    done();
-                });
-            raw->tweenResize(landSize, kFlyerLandSec);
-            raw->tweenRotate(360, kFlyerLandSec);
-        });
 }
 
 // --- Round end ---

@@ -88,11 +88,6 @@ public:
     // Gem flights start at most this far apart, and all within kGemSpreadSec.
     static constexpr float kGemStaggerSec = 0.1f;
     static constexpr float kGemSpreadSec = 3.0f;
-    static constexpr float kFlyerStartSize = 60;
-    static constexpr float kFlyerGrowSize = 150;
-    static constexpr float kFlyerGrowSec = 0.3f;
-    static constexpr float kFlyerMoveSec = 0.4f;
-    static constexpr float kFlyerLandSec = 0.3f;
     // Rounds above this id count for the player's skill.
     static constexpr int kSkillRoundFloor = 6;
 
@@ -150,8 +145,6 @@ protected:
     void ConsumeGemCounter(int gemKind, int n);
     bool AllGemGoalsMet() const;
     void AddScore(int n);
-    // One gem icon flies from the board to its counter; `done` when it lands.
-    void FlyGemToCounter(const board::CollectFlyInfo& record, std::function<void()> done);
     engine::Routine LayoutGoalHud(std::weak_ptr<ui::Graph> strip);
     void RestoreOrShowIntro();
     void ShowRoundIntro();
@@ -221,8 +214,6 @@ protected:
     std::shared_ptr<UnlockByAdWindow> reviveWindow;
     std::shared_ptr<GetItemByAdWindow> itemByAdWindow;
 
-    // Gem icons in flight, on the top-level root.
-    std::vector<std::weak_ptr<ui::Loader>> gemFlyers_;
     int gemFlightKeys_ = 0;
 
 private:

@@ -11,6 +11,7 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "play/EffectTable.h"
+#include "play/FlightCurve.h"
 #include "play/PlayViewControllerBase.h"
 #include "play/internal/MessageText.h"
 #include "services/RemoteConfigManager.h"
@@ -19,6 +20,7 @@
 #include "ui/Factory.h"
 #include "ui/FullScreen.h"
 #include "ui/Graph.h"
+#include "ui/Loader.h"
 #include "ui/Root.h"
 #include "ui/TextField.h"
 #include "ui/Transition.h"
@@ -288,6 +290,51 @@ void PlayViewControllerBase::shakeScreen() {
                                        origin.y + fade * std::sin(a * 7 + 1));
                  })
                  .onComplete([root, origin] { root->setPosition(origin); });
+}
+
+// --- Gem flights ---
+
+void PlayViewControllerBase::FlyGemToCounter(const board::CollectFlyInfo& record,
+                                             std::function<void()> done) {
+    ui::Root* root = ui::installedRoot();
+    if (!root || !uiRoot) {
+        if (done)
+            done();
+        return;
+    }
+    const engine::Vec2 start = uiRoot->localToOther({record.startPos.x, record.startPos.y}, *root);
+    const engine::Vec2 end = uiRoot->localToOther({record.targetPos.x, record.targetPos.y}, *root);
+    auto flyer = ui::make<ui::Loader>();
+    flyer->setUrl(record.iconUrl);
+    flyer->setFill(ui::LoaderFill::Fill);
+    flyer->setSize(kFlyerStartSize, kFlyerStartSize);
+    flyer->setPivot(0.5f, 0.5f, true);
+    flyer->setPosition(start);
+    flyer->setTouchable(false);
+    root->addChild(flyer);
+    std::erase_if(gemFlyers_, [](const auto& weak) { return weak.expired(); });
+    gemFlyers_.push_back(flyer);
+    ui::Loader* raw = flyer.get();
+    const engine::Vec2 landSize{record.targetSize.x, record.targetSize.y};
+    // Every tween targets the flyer: disposing it (as it lands, or with the
+    // screen) ends them all, uncompleted, so nothing lands on a gone screen.
+    flyer->tweenResize({kFlyerGrowSize, kFlyerGrowSize}, kFlyerGrowSec)
+        .setEase(ui::Ease::BackOut)
+        .onComplete([raw, start, end, landSize, done = std::move(done)] {
+            ui::tweens()
+                .to(start, end, kFlyerMoveSec)
+                .setPath(FlightCurve(start, end))
+                .setEase(ui::Ease::QuadIn)
+                .setTarget(*raw)
+                .onUpdate([raw](const ui::TweenValue& v) { raw->setPosition(v.x, v.y); })
+                .onComplete([raw, done] {
+                    raw->dispose();
+                    if (done)
+                        done();
+                });
+            raw->tweenResize(landSize, kFlyerLandSec);
+            raw->tweenRotate(360, kFlyerLandSec);
+        });
 }
 
 // --- Item introductions ---

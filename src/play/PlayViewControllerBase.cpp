@@ -24,6 +24,7 @@
 #include "ui/Factory.h"
 #include "ui/FullScreen.h"
 #include "ui/Image.h"
+#include "ui/Loader.h"
 #include "ui/Root.h"
 #include "ui/Window.h"
 
@@ -32,6 +33,14 @@ namespace play {
 namespace {
 
 constexpr const char* kTag = "play";
+
+template <typename T>
+void disposeAll(std::vector<std::weak_ptr<T>>& objects) {
+    for (auto& weak : objects)
+        if (auto object = weak.lock())
+            object->dispose();
+    objects.clear();
+}
 
 }  // namespace
 
@@ -118,10 +127,10 @@ void PlayViewControllerBase::onDestroy() {
     for (auto* holder : {&PraiseEffectHolder, &ComboEffectHolder})
         if (*holder)
             (*holder)->clear();
-    for (auto& intro : introPopups_)
-        if (auto popup = intro.lock())
-            popup->dispose();
-    introPopups_.clear();
+    // These sit on the top-level root, which outlives the screen: they go
+    // now, their tweens with them, uncompleted.
+    disposeAll(introPopups_);
+    disposeAll(gemFlyers_);
     ViewControllerBase::onDestroy();
 }
 

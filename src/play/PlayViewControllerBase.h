@@ -15,8 +15,8 @@
 //
 // Lifetime: sequences are this component's routines and stop with it; every
 // popup, tween and effect lives in the screen's panel (or, for the item
-// introductions, is disposed at teardown), so nothing of a screen fires after
-// it is gone. A piece dropped on the board lives until the placement sequence
+// introductions and the gem flights, is disposed at teardown), so nothing of
+// a screen fires after it is gone. A piece dropped on the board lives until the placement sequence
 // that reads it has ended.
 //
 // Hooks a screen may override: the virtual operations below, in the order
@@ -24,6 +24,7 @@
 // this class's).
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,6 +56,7 @@ class Button;
 class Component;
 class Image;
 struct InputEvent;
+class Loader;
 class Window;
 }  // namespace ui
 namespace board {
@@ -99,6 +101,13 @@ public:
     static constexpr float kShakeSec = 0.3f;
     static constexpr float kShakeAmplitude = 10;
     static constexpr float kIntroFadeSec = 0.3f;
+    // A gem's flight to its counter: it pops up from the start size, flies,
+    // and shrinks to the counter's size with a turn as it lands.
+    static constexpr float kFlyerStartSize = 60;
+    static constexpr float kFlyerGrowSize = 150;
+    static constexpr float kFlyerGrowSec = 0.3f;
+    static constexpr float kFlyerMoveSec = 0.4f;
+    static constexpr float kFlyerLandSec = 0.3f;
 
     // --- board::ITrayOwner and board::IBoardHost ---
     board::Board& board() override { return *Board; }
@@ -223,6 +232,11 @@ protected:
     // (two or more) and the score at `position`.
     engine::Routine showClearPopups(engine::Vec2 position, int lines, int total, bool emptied);
     void shakeScreen();
+    // A gem's picture pops up where its cell was (record.startPos, panel
+    // coordinates) and flies on the top-level root to its counter; `done`
+    // runs when it lands, never once the screen is gone, and at once when
+    // there is no root to fly on.
+    void FlyGemToCounter(const board::CollectFlyInfo& record, std::function<void()> done);
     static void scaleEffect(engine::ParticleEmitter& effect) { EffectHolder::scaleEffect(effect); }
 
     // --- Fields ---
@@ -254,6 +268,8 @@ protected:
     std::shared_ptr<board::ShapePiece> GuideCopy;
     std::shared_ptr<ui::Image> GuideHand;
     std::optional<EffectHolder> ComboEffectHolder, PraiseEffectHolder;
+    // Gem pictures in flight, on the top-level root (disposed at teardown).
+    std::vector<std::weak_ptr<ui::Loader>> gemFlyers_;
 
 private:
     void forgetPreview();
