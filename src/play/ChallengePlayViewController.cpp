@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "arch/EventBus.h"
 #include "board/AudioManager.h"
 #include "board/PuzzleSolver.h"
 #include "board/view/BoardView.h"
@@ -11,7 +10,6 @@
 #include "data/TileDropGame.h"
 #include "data/TimeUtil.h"
 #include "data/progress/DailyChallengeModel.h"
-#include "data/progress/TaskEvents.h"
 #include "data/tables/RoundTable.h"
 #include "engine/App.h"
 #include "engine/Engine.h"
@@ -51,14 +49,6 @@ constexpr const char* kInterstitialPlacement = services::placements::kInterstiti
 
 int kindIndex(RoundKind kind) {
     return static_cast<int>(kind) - static_cast<int>(RoundKind::DailyClear);
-}
-
-// The share of `done` in `target`, 0-100, in single precision and truncated;
-// a zero target is met.
-int percentOf(int done, int target) {
-    if (target <= 0)
-        return 100;
-    return static_cast<int>(static_cast<float>(done) / static_cast<float>(target) * 100.0f);
 }
 
 }  // namespace
@@ -211,15 +201,7 @@ ScoreData ChallengePlayViewController::scorePlacement(
     const int r = static_cast<int>(rows.size());
     const int c = static_cast<int>(columns.size());
     const int lines = r + c;
-    if (lines >= 1) {
-        if (NonEliminateTimes <= 2 && EliminateTimes >= 1)
-            ++ComboNum;
-        ++EliminateTimes;
-        NonEliminateTimes = 0;
-        arch::bus().send(data::ClearLineTaskEvent(lines));
-    } else if (++NonEliminateTimes >= 3) {
-        ComboNum = NonEliminateTimes = EliminateTimes = 0;
-    }
+    countCombo(lines);
     int n = 0;
     switch (roundKind) {
         case RoundKind::DailyClear:
@@ -232,7 +214,7 @@ ScoreData ChallengePlayViewController::scorePlacement(
                                          GetCollectGoal());
             break;
         case RoundKind::DailyScore:
-            n = lines * std::max(10 * lines - 10, 10);
+            n = clearScore(lines);
             break;
         default:
             break;
@@ -264,9 +246,9 @@ int ChallengePlayViewController::getScore() {
     switch (roundKind) {
         case RoundKind::DailyClear:
         case RoundKind::DailyScore:
-            return percentOf(GoalProgress, goalTarget);
+            return goalPercent(GoalProgress, goalTarget);
         case RoundKind::DailyCollect:
-            return percentOf(gemsCollected, GetCollectGoal());
+            return goalPercent(gemsCollected, GetCollectGoal());
         default:
             return 0;
     }

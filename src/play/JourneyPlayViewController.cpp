@@ -80,21 +80,11 @@ int* findKind(std::vector<std::pair<int, int>>& goals, int kind) {
 
 // --- Pure rules ---
 
-int JourneyPlayViewController::clearScore(int lines) {
-    return lines <= 0 ? 0 : lines * std::max(10 * lines - 10, 10);
-}
-
 float JourneyPlayViewController::gemFlightStagger(int records) {
     return records <= 0 ? kGemStaggerSec
                         : std::min(kGemStaggerSec, kGemSpreadSec / static_cast<float>(records));
 }
 
-int JourneyPlayViewController::goalPercent(int done, int total) {
-    // A goal of nothing is met from the start.
-    if (total <= 0)
-        return 100;
-    return static_cast<int>(static_cast<float>(done) / static_cast<float>(total) * 100.0f);
-}
 
 // --- Start and teardown ---
 
@@ -381,15 +371,7 @@ ScoreData JourneyPlayViewController::scorePlacement(
     const std::vector<int>& rows, const std::vector<int>& columns,
     const std::vector<board::CollectFlyInfo>& gemFlights, const board::ShapePiece& piece) {
     const int lines = static_cast<int>(rows.size() + columns.size());
-    if (lines >= 1) {
-        if (NonEliminateTimes <= 2 && EliminateTimes >= 1)
-            ++ComboNum;
-        ++EliminateTimes;
-        NonEliminateTimes = 0;
-        arch::bus().send(data::ClearLineTaskEvent(lines));
-    } else if (++NonEliminateTimes >= 3) {
-        ComboNum = NonEliminateTimes = EliminateTimes = 0;
-    }
+    countCombo(lines);
     for (const board::CollectFlyInfo& gem : gemFlights)
         ConsumeGemGoal(gem.gemKind, 1);
     ScoreData s;

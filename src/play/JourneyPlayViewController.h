@@ -92,13 +92,8 @@ public:
     static constexpr int kSkillRoundFloor = 6;
 
     // --- Pure rules ---
-    // Points for clearing `lines` lines at once.
-    static int clearScore(int lines);
     // The wait between two gem flights of one drop of `records` gems.
     static float gemFlightStagger(int records);
-    // Progress 0-100 of `done` of `total`, in single precision and truncated;
-    // 100 for a total of 0.
-    static int goalPercent(int done, int total);
 
     // --- board::ITrayOwner and board::IBoardHost ---
     // The gems still needed, by kind; empty in a score round.

@@ -10,6 +10,7 @@
 #include "data/IStorage.h"
 #include "data/TileDropGame.h"
 #include "data/TimeUtil.h"
+#include "data/progress/TaskEvents.h"
 #include "engine/App.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
@@ -285,6 +286,28 @@ bool PlayViewControllerBase::isOnGuideTarget(int step) const {
 }
 
 // --- The placement sequence and the round ---
+
+int PlayViewControllerBase::clearScore(int lines) {
+    return lines <= 0 ? 0 : lines * std::max(10 * lines - 10, 10);
+}
+
+int PlayViewControllerBase::goalPercent(int done, int total) {
+    if (total <= 0)
+        return 100;
+    return static_cast<int>(static_cast<float>(done) / static_cast<float>(total) * 100.0f);
+}
+
+void PlayViewControllerBase::countCombo(int lines) {
+    if (lines >= 1) {
+        if (NonEliminateTimes <= 2 && EliminateTimes >= 1)
+            ++ComboNum;
+        ++EliminateTimes;
+        NonEliminateTimes = 0;
+        arch::bus().send(data::ClearLineTaskEvent(lines));
+    } else if (++NonEliminateTimes >= 3) {
+        ComboNum = NonEliminateTimes = EliminateTimes = 0;
+    }
+}
 
 engine::Routine PlayViewControllerBase::afterPlacement(std::shared_ptr<board::ShapePiece> piece) {
     Board->HideHintMarkers();

@@ -136,6 +136,13 @@ public:
     // The colour of a block colour address; the default for any other text.
     static engine::Color colorOf(std::string_view colorUrl);
 
+    // --- Pure rules of the scoring ---
+    // Points for clearing `lines` lines at once; none for none.
+    static int clearScore(int lines);
+    // Progress 0-100 of `done` of `total`, in single precision and truncated;
+    // 100 for a total of 0 or less (a goal of nothing is met).
+    static int goalPercent(int done, int total);
+
 protected:
     // Shorthands every play screen uses.
     static board::AudioManager* audio();
@@ -210,6 +217,11 @@ protected:
     // The tray holds pieces and none fits anywhere.
     bool noShapeFits() const;
     void countRewardUse(bool shared, int count);
+    // The combo counters after a placement that cleared `lines` lines: a
+    // clear within two placements of the one before raises ComboNum, a third
+    // placement in a row without one ends the streak. A clear is also sent
+    // as a ClearLineTaskEvent.
+    void countCombo(int lines);
     // Rewards come from rewarded ads, never from sharing.
     static bool isShareMode() { return false; }
     // The one-time item introductions by the current Adventure round.

@@ -33,6 +33,25 @@ constexpr int kSquare2 = 6;
 
 using PlayBaseTest = ScriptedScreenTest;
 
+TEST(PlayBaseRules, LineScoreAndGoalPercent) {
+    struct LineCase {
+        int lines, points;
+    };
+    const LineCase lineCases[] = {{-1, 0}, {0, 0}, {1, 10}, {2, 20}, {3, 60}, {4, 120}, {6, 300}};
+    for (const LineCase& c : lineCases)
+        EXPECT_EQ(PlayViewControllerBase::clearScore(c.lines), c.points) << c.lines << " lines";
+
+    struct PercentCase {
+        int done, total, percent;
+    };
+    const PercentCase percentCases[] = {
+        {0, 0, 100}, {5, -1, 100}, {0, 30, 0}, {1, 3, 33}, {2, 3, 66}, {29, 30, 96},
+        {30, 30, 100}, {45, 30, 150}};
+    for (const PercentCase& c : percentCases)
+        EXPECT_EQ(PlayViewControllerBase::goalPercent(c.done, c.total), c.percent)
+            << c.done << " of " << c.total;
+}
+
 TEST_F(PlayBaseTest, StartFindsItsChildrenAndHidesTheTestButtons) {
     ScriptedPlayScreen& screen = open();
     ASSERT_NE(screen.BoardPanel, nullptr);
