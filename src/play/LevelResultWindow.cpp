@@ -3,6 +3,7 @@
 #include "play/GemItem.h"
 #include "play/internal/MessageText.h"
 #include "play/internal/WindowContent.h"
+#include "shell/WindowContent.h"
 #include "ui/Button.h"
 #include "ui/Controller.h"
 #include "ui/List.h"
@@ -17,7 +18,7 @@ void LevelResultWindow::onInit() {
     gemList_ = pane.child<ui::List>("body/GemList");
     home_ = pane.child<ui::Button>("body/HomeButton");
     internal::applyReadingDirection(*home_);
-    internal::setMessageTexts(pane, {{"body/goalCaption", "level_goal_title"},
+    shell::setMessageTexts(pane, {{"body/goalCaption", "level_goal_title"},
                                      {"body/HomeButton", "button_home"}});
     home_->onClick(lifetime(), [this] { answer(false); });
     onContent(pane);

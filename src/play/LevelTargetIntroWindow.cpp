@@ -7,7 +7,7 @@
 #include "play/GemItem.h"
 #include "play/ScoreTargetBar.h"
 #include "play/internal/MessageText.h"
-#include "play/internal/WindowContent.h"
+#include "shell/WindowContent.h"
 #include "ui/Controller.h"
 #include "ui/Image.h"
 #include "ui/List.h"
@@ -66,7 +66,7 @@ void LevelTargetIntroWindow::onInit() {
     ribbon_ = pane.child<ui::Object>("body/RibbonImage");
     gemGroup_ = pane.child<ui::Component>("body/GemGroup");
     scoreGroup_ = pane.child<ui::Component>("body/ScoreGroup");
-    internal::setMessageTexts(pane, {{"body/RibbonImage/title", "level_goal_title"},
+    shell::setMessageTexts(pane, {{"body/RibbonImage/title", "level_goal_title"},
                                      {"body/ScoreGroup/caption", "level_goal_reach"},
                                      {"body/GemGroup/caption", "level_goal_gems"}});
 }

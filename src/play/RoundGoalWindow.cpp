@@ -3,7 +3,7 @@
 #include "play/GemItem.h"
 #include "play/internal/CountUp.h"
 #include "play/internal/MessageText.h"
-#include "play/internal/WindowContent.h"
+#include "shell/WindowContent.h"
 #include "ui/Controller.h"
 #include "ui/Image.h"
 #include "ui/List.h"
@@ -52,7 +52,7 @@ void RoundGoalWindow::onInit() {
     opening_ = pane.child<ui::Component>("openingFx");
     clip_ = pane.child<ui::MovieClip>("completeGoalClip");
     clip_->stop();
-    internal::setMessageTexts(pane, {{"title", "level_goal_reached"}});
+    shell::setMessageTexts(pane, {{"title", "level_goal_reached"}});
 }
 
 void RoundGoalWindow::onHide() {
