@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "data/MessageFormat.h"
 #include "play/EffectTable.h"
-#include "play/internal/MessageText.h"
 #include "shell/WindowContent.h"
 #include "ui/Controller.h"
 #include "ui/Graph.h"
@@ -33,7 +33,7 @@ void ComboStreakBadge::onConstruct() {
 void ComboStreakBadge::setStreakCount(int count) {
     count_ = count;
     countText_->setText(count <= 0 ? shell::message("hud_combo_idle")
-                                   : internal::fillNumber(shell::message("hud_combo"), count));
+                                   : data::FormatMessage(shell::message("hud_combo"), count));
 }
 
 void ComboStreakBadge::setState(ComboBadgeState state) {

@@ -1,7 +1,7 @@
 #include "play/GemItem.h"
 
 #include "board/AudioManager.h"
-#include "play/internal/MessageText.h"
+#include "data/MessageFormat.h"
 #include "ui/Controller.h"
 #include "ui/Loader.h"
 #include "ui/MovieClip.h"
@@ -32,7 +32,7 @@ void GemItem::setCount(int n) {
     if (n == 0 && count_ != 0)
         setCompleted(true);
     count_ = n;
-    countText_->setText(internal::countText(n));
+    countText_->setText(data::FormatMessage("{0}", n));
 }
 
 void GemItem::setCompleted(bool withSound) {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "play/internal/MessageText.h"
+#include "data/MessageFormat.h"
 #include "shell/WindowContent.h"
 #include "ui/TextField.h"
 
@@ -28,7 +28,7 @@ void GetItemByAdWindow::show(int itemKind, int shareMode) {
     const bool known = itemKind >= 0 && itemKind < static_cast<int>(kItemNames.size());
     const std::string name = known ? shell::message(kItemNames[std::size_t(itemKind)]) : "";
     contentPane()->child<ui::TextField>("body/text")->setText(
-        internal::fillText(shell::message("item_get_text"), name));
+        data::FormatMessage(shell::message("item_get_text"), name));
 }
 
 void GetItemByAdWindow::onInit() {

@@ -1,7 +1,7 @@
 #include "play/LevelResultWindow.h"
 
+#include "data/MessageFormat.h"
 #include "play/GemItem.h"
-#include "play/internal/MessageText.h"
 #include "play/internal/WindowContent.h"
 #include "shell/WindowContent.h"
 #include "ui/Button.h"
@@ -54,7 +54,7 @@ std::vector<GemItem*> LevelResultWindow::fillGemRow(const std::vector<data::GemG
 }
 
 void LevelResultWindow::showTargetScore(int targetScore) {
-    score_->setText(internal::countText(targetScore));
+    score_->setText(data::FormatMessage("{0}", targetScore));
 }
 
 void LevelResultWindow::answer(bool value) {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "board/AudioManager.h"
+#include "data/MessageFormat.h"
 #include "play/FlightCurve.h"
 #include "play/GemItem.h"
 #include "play/ScoreTargetBar.h"
-#include "play/internal/MessageText.h"
 #include "shell/WindowContent.h"
 #include "ui/Controller.h"
 #include "ui/Image.h"
@@ -53,7 +53,7 @@ void LevelTargetIntroWindow::showIntro(ui::Component& screenRoot, data::RoundKin
             }
         }
     } else {
-        scoreLabel_->setText(internal::countText(targetScore));
+        scoreLabel_->setText(data::FormatMessage("{0}", targetScore));
     }
 }
 

@@ -8,12 +8,12 @@
 #include "board/AudioManager.h"
 #include "board/view/BoardView.h"
 #include "data/GameModel.h"
+#include "data/MessageFormat.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "play/EffectTable.h"
 #include "play/FlightCurve.h"
 #include "play/PlayViewControllerBase.h"
-#include "play/internal/MessageText.h"
 #include "services/RemoteConfigManager.h"
 #include "shell/DeviceInfo.h"
 #include "ui/Button.h"
@@ -175,7 +175,7 @@ void PlayViewControllerBase::showScorePopup(engine::Vec2 position, int points,
 void PlayViewControllerBase::showComboPopup(engine::Vec2 position, int combo) {
     if (auto popup = ui::create(kPopupPackage, kComboPopup)) {
         setText(*popup, kPopupText,
-                internal::fillNumber(GameModel->GetMessage("hud_combo"), combo));
+                data::FormatMessage(GameModel->GetMessage("hud_combo"), combo));
         if (auto* graph = popup->find<ui::Graph>(kPopupEffect))
             EffectHolder(*graph).show(comboPopupEffectName(combo));
         // The popup's graph holds the effect: both go when the popup does.

@@ -1,8 +1,8 @@
 #include "play/RoundGoalWindow.h"
 
+#include "data/MessageFormat.h"
 #include "play/GemItem.h"
 #include "play/internal/CountUp.h"
-#include "play/internal/MessageText.h"
 #include "shell/WindowContent.h"
 #include "ui/Controller.h"
 #include "ui/Image.h"
@@ -126,9 +126,9 @@ engine::Routine RoundGoalWindow::gemReveal() {
 
 engine::Routine RoundGoalWindow::scoreCountUp(int value, float durationSec) {
     ui::TextField* score = score_;
-    score->setText(internal::countText(0));
+    score->setText(data::FormatMessage("{0}", 0));
     internal::countUp(*score, 0, value, durationSec, ui::Ease::ExpoOut,
-                      [score](int n) { score->setText(internal::countText(n)); });
+                      [score](int n) { score->setText(data::FormatMessage("{0}", n)); });
     picture_->setScale(kPictureFromScale, kPictureFromScale);
     picture_->tweenScale({1, 1}, durationSec).setEase(ui::Ease::ExpoOut);
     co_await engine::waitSeconds(durationSec + kHoldSec);
