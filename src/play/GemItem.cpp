@@ -2,7 +2,9 @@
 
 #include "board/AudioManager.h"
 #include "data/MessageFormat.h"
+#include "data/records/RoundData.h"
 #include "ui/Controller.h"
+#include "ui/List.h"
 #include "ui/Loader.h"
 #include "ui/MovieClip.h"
 #include "ui/TextField.h"
@@ -10,6 +12,19 @@
 #include "ui/art/PictureAddress.h"
 
 namespace play {
+
+std::vector<GemItem*> GemItem::fillList(ui::List& list, const char* url,
+                                        const std::vector<data::GemGoal>& goals) {
+    list.removeChildren(true);
+    std::vector<GemItem*> items;
+    for (const data::GemGoal& goal : goals)
+        if (auto* item = dynamic_cast<GemItem*>(list.addItemFromPool(url))) {
+            item->setGemType(goal.gemKind);
+            item->setCount(goal.count);
+            items.push_back(item);
+        }
+    return items;
+}
 
 void GemItem::onConstruct() {
     icon_ = child<ui::Loader>(kIconName);

@@ -186,15 +186,8 @@ engine::Routine JourneyPlayViewController::LayoutGoalHud(std::weak_ptr<ui::Graph
 void JourneyPlayViewController::BuildGemCounters() {
     if (!gemCounterList)
         return;
-    gemCounterList->removeChildren(true);
-    for (const data::GemGoal& goal : gemGoals) {
-        auto* item = dynamic_cast<GemItem*>(gemCounterList->addItemFromPool(GemItem::kHudUrl));
-        if (!item)
-            continue;
-        item->setCount(goal.count);
-        item->setGemType(goal.gemKind);
+    for (GemItem* item : GemItem::fillList(*gemCounterList, GemItem::kHudUrl, gemGoals))
         item->setCountAlpha(0);  // the intro reveals the counts
-    }
 }
 
 void JourneyPlayViewController::RefreshGemCounters(int gemKind, bool pulse) {

@@ -41,16 +41,7 @@ bool LevelResultWindow::showGoalPage(data::RoundKind kind) {
 }
 
 std::vector<GemItem*> LevelResultWindow::fillGemRow(const std::vector<data::GemGoal>& goals) {
-    gemList_->removeChildren(true);
-    std::vector<GemItem*> slots;
-    for (const data::GemGoal& goal : goals) {
-        if (auto* slot = dynamic_cast<GemItem*>(gemList_->addItemFromPool(GemItem::kRowUrl))) {
-            slot->setGemType(goal.gemKind);
-            slot->setCount(goal.count);
-            slots.push_back(slot);
-        }
-    }
-    return slots;
+    return GemItem::fillList(*gemList_, GemItem::kRowUrl, goals);
 }
 
 void LevelResultWindow::showTargetScore(int targetScore) {

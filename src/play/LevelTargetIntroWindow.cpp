@@ -44,17 +44,10 @@ void LevelTargetIntroWindow::showIntro(ui::Component& screenRoot, data::RoundKin
     gemGroup_->setAlpha(0);
     scoreGroup_->setAlpha(0);
     kindController_->setSelectedIndex(static_cast<int>(kind));
-    if (kind == data::RoundKind::CollectGems) {
-        gemList_->removeChildren(true);
-        for (const data::GemGoal& goal : goals_) {
-            if (auto* item = dynamic_cast<GemItem*>(gemList_->addItemFromPool(GemItem::kRowUrl))) {
-                item->setGemType(goal.gemKind);
-                item->setCount(goal.count);
-            }
-        }
-    } else {
+    if (kind == data::RoundKind::CollectGems)
+        GemItem::fillList(*gemList_, GemItem::kRowUrl, goals_);
+    else
         scoreLabel_->setText(data::FormatMessage("{0}", targetScore));
-    }
 }
 
 void LevelTargetIntroWindow::onInit() {

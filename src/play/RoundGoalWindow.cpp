@@ -86,17 +86,10 @@ void RoundGoalWindow::playOpening() {
 }
 
 engine::Routine RoundGoalWindow::gemReveal() {
-    gemList_->removeChildren(true);
-    std::vector<GemItem*> slots;
-    for (const data::GemGoal& goal : gemGoals_) {
-        auto* slot = dynamic_cast<GemItem*>(gemList_->addItemFromPool(GemItem::kRowUrl));
-        if (!slot)
-            continue;
-        slot->setGemType(goal.gemKind);
-        slot->setCount(goal.count);
+    const std::vector<GemItem*> slots = GemItem::fillList(*gemList_, GemItem::kRowUrl, gemGoals_);
+    for (GemItem* slot : slots) {
         slot->setAlpha(0);
         slot->setCountAlpha(0);
-        slots.push_back(slot);
     }
     co_await engine::nextFrame();  // the list has placed its slots
 
