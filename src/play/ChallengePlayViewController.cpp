@@ -351,15 +351,8 @@ engine::Routine ChallengePlayViewController::ChallengeRoundEndRoutine(bool won) 
     if (won) {
         co_await engine::waitSeconds(kWonPauseSec);
     } else {
-        std::string text;
-        if (roundKind == RoundKind::DailyScore) {
-            text = shell::UIHelper::GetTranslation(kScoreMissedKey);
-        } else {
-            text = shell::UIHelper::GetTranslation(kOutOfMovesKey);
-            if (text.empty())
-                text = shell::message(kOutOfMovesMessage);
-        }
-        shell::UIHelper::ShowToast(text, kToastSec);
+        shell::UIHelper::ShowTranslatedToast(
+            roundKind == RoundKind::DailyScore ? kScoreMissedKey : kOutOfMovesKey, kToastSec);
         co_await engine::waitSeconds(kLostPauseSec);
     }
     // A restart from the pause menu has replaced the round meanwhile.

@@ -78,11 +78,10 @@ public:
     static constexpr const char* kScoreWonTransition = "scoreDone";
     static constexpr const char* kRoundWonTransition = "roundDone{0}";
 
-    // Translated-strings keys of the loss toasts, and the message shown when
-    // the clear and collect one has no translation.
+    // Translated-strings keys of the loss toasts (score, clear and collect),
+    // and the message of the hint that finds no move.
     static constexpr const char* kScoreMissedKey = "toast.score_missed";
     static constexpr const char* kOutOfMovesKey = "toast.out_of_moves";
-    static constexpr const char* kOutOfMovesMessage = "toast_out_of_moves";
     static constexpr const char* kNoHintMessage = "toast_no_hint";
 
     static constexpr float kToastSec = 1.0f;

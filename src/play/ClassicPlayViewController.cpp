@@ -321,10 +321,7 @@ engine::Routine ClassicPlayViewController::roundOver(bool /*won*/) {
     if (auto* a = audio())
         a->PlayFail();
     Tray->SetAllGreyed(true);
-    std::string toast = shell::UIHelper::GetTranslation(kGameOverToastKey);
-    if (toast.empty())
-        toast = GameModel->GetMessage(kGameOverToastMessage);
-    shell::UIHelper::ShowToast(toast, kToastSec);
+    shell::UIHelper::ShowTranslatedToast(kGameOverToastKey, kToastSec);
     co_await engine::waitSeconds(kReviveOfferDelaySec);
     if (ReviveTimes == 0 && GameModel->classicGamesStarted.get() >=
                                 remoteInt(RemoteConfigManager::KClassicReviveRounds)) {

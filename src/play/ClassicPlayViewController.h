@@ -52,7 +52,6 @@ public:
     static constexpr const char* kScreenName = "ClassicPlayView";
     static constexpr const char* kScreenClass = "ClassicPlayViewController";
     static constexpr const char* kGameOverToastKey = "toast.game_over";
-    static constexpr const char* kGameOverToastMessage = "toast_game_over";
     // The celebration needs more than this many points.
     static constexpr int kRecordFloor = 1000;
     static constexpr int kClearScreenBonus = 300;

@@ -73,9 +73,7 @@ public:
     static constexpr const char* kScreenName = "AdventurePlayView";
     static constexpr const char* kScreenClass = "JourneyPlayViewController";
     static constexpr const char* kLossToastKey = "toast.no_room";
-    static constexpr const char* kLossToastMessage = "toast_no_room";
     static constexpr const char* kUsedUpToastKey = "toast.item_used_up";
-    static constexpr const char* kUsedUpToastMessage = "toast_item_used_up";
 
     static constexpr float kBarTweenSec = 0.3f;
     static constexpr float kToastSec = 1.0f;
