@@ -218,11 +218,6 @@ bool ClassicPlayViewController::isRoundOver(bool& won) {
 
 // --- The sequences of a placement ---
 
-engine::Routine ClassicPlayViewController::afterPlacement(
-    std::shared_ptr<board::ShapePiece> piece) {
-    co_await PlayViewControllerBase::afterPlacement(std::move(piece));
-}
-
 engine::Routine ClassicPlayViewController::playScoreAnimation(
     engine::Vec2 position, ScoreData score, std::string colorUrl, std::vector<int> rows,
     std::vector<int> columns, std::vector<board::CollectFlyInfo> /*gemFlights*/) {

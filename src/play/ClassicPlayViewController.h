@@ -65,7 +65,6 @@ protected:
     void OnSafeAreaStripSized(ui::Graph& strip) override;
 
     // --- The base's virtual steps ---
-    engine::Routine afterPlacement(std::shared_ptr<board::ShapePiece> piece) override;
     engine::Routine playScoreAnimation(engine::Vec2 position, ScoreData score,
                                        std::string colorUrl, std::vector<int> rows,
                                        std::vector<int> columns,

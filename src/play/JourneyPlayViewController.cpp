@@ -33,8 +33,6 @@
 #include "shell/UIHelper.h"
 #include "ui/Button.h"
 #include "ui/Controller.h"
-#include "ui/Factory.h"
-#include "ui/FullScreen.h"
 #include "ui/Graph.h"
 #include "ui/List.h"
 #include "ui/Loader.h"
@@ -89,10 +87,7 @@ float JourneyPlayViewController::gemFlightStagger(int records) {
 // --- Start and teardown ---
 
 void JourneyPlayViewController::onCreate() {
-    auto panel = ui::create(kPanelPackage, kPanelComponent);
-    if (panel)
-        ui::keepFullScreen(*panel);
-    setUiRoot(std::move(panel));
+    createPanel(kPanelPackage, kPanelComponent);
 }
 
 void JourneyPlayViewController::onStart() {
@@ -467,7 +462,7 @@ engine::Routine JourneyPlayViewController::roundOver(bool won) {
         flushStore();
         if (auto* a = audio())
             a->PlayWin();
-        ShowRoundGoalWindow(nextRoundId_ == 0);
+        ShowRoundGoalWindow();
         co_await engine::waitSeconds(kGoalWindowSec);
         arch::bus().send(data::CompleteAdventureTaskEvent(1, roundId));
         m.adventureLossStreak.set(0);
@@ -568,12 +563,11 @@ void JourneyPlayViewController::RetryRound() {
     app().loadScene(shell::scenes::kAdventurePlay);
 }
 
-void JourneyPlayViewController::ShowRoundGoalWindow(bool adventureFinished) {
+void JourneyPlayViewController::ShowRoundGoalWindow() {
     if (!goalWindow) {
         goalWindow = keepWindow(ui::make<RoundGoalWindow>());
         goalWindow->onClosed.set(life_, [this] { ShowRoundComplete(nextRoundId_ == 0); });
     }
-    (void)adventureFinished;  // read again when the window closes
     goalWindow->ShowGoal(*uiRoot, goalKind, gemGoals, targetScore);
 }
 

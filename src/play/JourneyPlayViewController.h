@@ -157,7 +157,7 @@ protected:
     void ShowRoundFailed();
     void OnRoundFailedClosed(bool retry);
     void RetryRound();
-    void ShowRoundGoalWindow(bool adventureFinished);
+    void ShowRoundGoalWindow();
     void ShowRoundComplete(bool adventureFinished);
     void OnRoundCompleteClosed(bool next);
     // The round-end analytics (with its seconds) and the skill's loss.

@@ -436,10 +436,6 @@ void PlayViewControllerBase::countRewardUse(bool shared, int count) {
     }
 }
 
-std::map<int, int> PlayViewControllerBase::getBoardGems() const {
-    return Board ? Board->CountGems() : std::map<int, int>{};
-}
-
 engine::Vec2 PlayViewControllerBase::scorePopupPosition(const std::vector<int>& rows,
                                                         const std::vector<int>& columns,
                                                         engine::Vec2 drop) const {

@@ -48,9 +48,6 @@
 namespace data {
 class GameModel;
 }
-namespace engine {
-class ParticleEmitter;
-}
 namespace ui {
 class Button;
 class Component;
@@ -226,7 +223,6 @@ protected:
     static bool isShareMode() { return false; }
     // The one-time item introductions by the current Adventure round.
     void showItemIntroductions();
-    std::map<int, int> getBoardGems() const;
     // The anchor of a placement's popups (board view coordinates).
     engine::Vec2 scorePopupPosition(const std::vector<int>& rows, const std::vector<int>& columns,
                                     engine::Vec2 drop) const;
@@ -249,7 +245,6 @@ protected:
     // runs when it lands, never once the screen is gone, and at once when
     // there is no root to fly on.
     void FlyGemToCounter(const board::CollectFlyInfo& record, std::function<void()> done);
-    static void scaleEffect(engine::ParticleEmitter& effect) { EffectHolder::scaleEffect(effect); }
 
     // --- Fields ---
     int score_ = 0;
