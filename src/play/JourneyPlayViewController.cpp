@@ -251,13 +251,13 @@ std::optional<std::map<int, int>> JourneyPlayViewController::GetRemainingGemGoal
 
 int JourneyPlayViewController::getScore() {
     if (goalKind != data::RoundKind::Score) {
-        if (gemGoalTotal == 0)
-            for (const data::GemGoal& goal : gemGoals)
-                gemGoalTotal += goal.count;
+        int total = 0;
+        for (const data::GemGoal& goal : gemGoals)
+            total += goal.count;
         int left = 0;
         for (const auto& goal : gemGoalsLeft)
             left += goal.second;
-        return goalPercent(std::abs(gemGoalTotal - left), gemGoalTotal);
+        return goalPercent(std::abs(total - left), total);
     }
     return goalPercent(GoalProgress, targetScore);
 }

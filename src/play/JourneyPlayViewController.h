@@ -190,7 +190,6 @@ protected:
     // behind while icons fly). Entries in goal order: a vector keeps it.
     std::vector<std::pair<int, int>> gemGoalsLeft;
     std::vector<std::pair<int, int>> gemCountersLeft;
-    int gemGoalTotal = 0;
 
     ui::List* gemCounterList = nullptr;  // in the panel's tree
     ScoreTargetBar* scoreBar = nullptr;
