@@ -724,9 +724,8 @@ ItemButton* JourneyPlayViewController::buttonOf(data::ItemKind kind) const {
 void JourneyPlayViewController::ApplyItemUnlocks() {
     if (!rotateButton || !swapButton || !superShapeButton)
         return;
-    rotateButton->setUnlocked(roundId_ >= 3);
-    swapButton->setUnlocked(roundId_ >= 5);
-    superShapeButton->setUnlocked(roundId_ >= 7);
+    for (ItemButton* b : {rotateButton, swapButton, superShapeButton})
+        b->setUnlocked(itemUnlockedIn(kindOf(*b), roundId_));
 }
 
 namespace {

@@ -339,18 +339,32 @@ void PlayViewControllerBase::FlyGemToCounter(const board::CollectFlyInfo& record
 
 // --- Item introductions ---
 
+bool PlayViewControllerBase::itemUnlockedIn(data::ItemKind kind, int roundId) {
+    struct Unlock {
+        data::ItemKind kind;
+        int firstRound;
+    };
+    static constexpr Unlock kUnlocks[] = {{data::ItemKind::Rotate, 3},
+                                          {data::ItemKind::Swap, 5},
+                                          {data::ItemKind::SuperShape, 7}};
+    for (const Unlock& u : kUnlocks)
+        if (u.kind == kind)
+            return roundId >= u.firstRound;
+    return false;
+}
+
 void PlayViewControllerBase::showItemIntroductions() {
     data::GameModel& m = *GameModel;
     const int r = m.currentRoundId.get();
-    if (r > 2 && m.rotateUnlocked.get() == 0) {
+    if (itemUnlockedIn(data::ItemKind::Rotate, r) && m.rotateUnlocked.get() == 0) {
         showIntroPopup(kRotateIntro);
         m.rotateUnlocked.set(1);
     }
-    if (r > 4 && m.swapUnlocked.get() == 0) {
+    if (itemUnlockedIn(data::ItemKind::Swap, r) && m.swapUnlocked.get() == 0) {
         showIntroPopup(kSwapIntro);
         m.swapUnlocked.set(1);
     }
-    if (r > 6 && m.superShapeUnlocked.get() == 0) {
+    if (itemUnlockedIn(data::ItemKind::SuperShape, r) && m.superShapeUnlocked.get() == 0) {
         showIntroPopup(kSuperShapeIntro);
         m.superShapeUnlocked.set(1);
     }

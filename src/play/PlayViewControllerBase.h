@@ -38,6 +38,7 @@
 #include "board/PieceEvents.h"
 #include "board/ShapeTray.h"
 #include "board/view/TrayView.h"
+#include "data/Enums.h"
 #include "engine/Renderer.h"
 #include "engine/Routine.h"
 #include "play/EffectHolder.h"
@@ -139,6 +140,9 @@ public:
     // Progress 0-100 of `done` of `total`, in single precision and truncated;
     // 100 for a total of 0 or less (a goal of nothing is met).
     static int goalPercent(int done, int total);
+    // Whether the in-play item `kind` (Rotate, Swap, SuperShape) is unlocked
+    // in the Adventure round `roundId`; any other kind never is.
+    static bool itemUnlockedIn(data::ItemKind kind, int roundId);
 
 protected:
     // Shorthands every play screen uses.

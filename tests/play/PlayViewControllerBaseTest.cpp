@@ -52,6 +52,24 @@ TEST(PlayBaseRules, LineScoreAndGoalPercent) {
             << c.done << " of " << c.total;
 }
 
+TEST(PlayBaseRules, ItemsUnlockByRound) {
+    using data::ItemKind;
+    struct Case {
+        ItemKind kind;
+        int round;
+        bool unlocked;
+    };
+    const Case cases[] = {
+        {ItemKind::Rotate, 2, false},     {ItemKind::Rotate, 3, true},
+        {ItemKind::Swap, 4, false},       {ItemKind::Swap, 5, true},
+        {ItemKind::SuperShape, 6, false}, {ItemKind::SuperShape, 7, true},
+        {ItemKind::SuperShape, 40, true}, {ItemKind::Package, 40, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlayViewControllerBase::itemUnlockedIn(c.kind, c.round), c.unlocked)
+            << "item " << static_cast<int>(c.kind) << ", round " << c.round;
+}
+
 TEST_F(PlayBaseTest, StartFindsItsChildrenAndHidesTheTestButtons) {
     ScriptedPlayScreen& screen = open();
     ASSERT_NE(screen.BoardPanel, nullptr);
