@@ -148,23 +148,17 @@ void LevelTargetIntroWindow::flyScore() {
     root->addChild(copy);
     scoreFlyer_ = copy;
     ui::TextField* raw = copy.get();
-    ui::tweens()
-        .to(start, end, kFlySec)
-        .setPath(FlightCurve(start, end))
-        .setEase(ui::Ease::QuadIn)
-        .setTarget(*copy)
-        .onUpdate([raw](const ui::TweenValue& v) { raw->setPosition(v.x, v.y); })
-        .onComplete([this, raw] {
-            raw->dispose();
-            scoreFlyer_.reset();
-            if (auto* landed = alive<ScoreTargetBar>(hudScoreBar_)) {
-                ui::TextField* text = landed->targetText();
-                text->setAlpha(1);
-                text->tweenScale({kLandScale, kLandScale}, kLandPopSec).onComplete([text] {
-                    text->tweenScale({1, 1}, kLandPopSec);
-                });
-            }
-        });
+    FlyAlongCurve(*copy, start, end, kFlySec).onComplete([this, raw] {
+        raw->dispose();
+        scoreFlyer_.reset();
+        if (auto* landed = alive<ScoreTargetBar>(hudScoreBar_)) {
+            ui::TextField* text = landed->targetText();
+            text->setAlpha(1);
+            text->tweenScale({kLandScale, kLandScale}, kLandPopSec).onComplete([text] {
+                text->tweenScale({1, 1}, kLandPopSec);
+            });
+        }
+    });
     // The text's size on screen shrinks to the target's.
     const float shrink = scoreLabel_->fontSize() > 0 ? target->fontSize() / scoreLabel_->fontSize() : 1;
     copy->tweenScale({shrink, shrink}, kFlySec);
@@ -190,22 +184,16 @@ void LevelTargetIntroWindow::flyGem(GemItem& source, GemItem& slot) {
     flyers_.push_back(flyer);
     ui::Loader* raw = flyer.get();
     std::weak_ptr<ui::Object> landing = slot.weak_from_this();
-    ui::tweens()
-        .to(start, end, kFlySec)
-        .setPath(FlightCurve(start, end))
-        .setEase(ui::Ease::QuadIn)
-        .setTarget(*flyer)
-        .onUpdate([raw](const ui::TweenValue& v) { raw->setPosition(v.x, v.y); })
-        .onComplete([raw, landing] {
-            raw->setAlpha(0);
-            auto* slot = alive<GemItem>(landing);
-            if (!slot)
-                return;
-            if (auto* audio = board::AudioManager::Instance())
-                audio->PlayCollectGem();
-            slot->setCountAlpha(1);
-            slot->playCollectPulse();
-        });
+    FlyAlongCurve(*flyer, start, end, kFlySec).onComplete([raw, landing] {
+        raw->setAlpha(0);
+        auto* slot = alive<GemItem>(landing);
+        if (!slot)
+            return;
+        if (auto* audio = board::AudioManager::Instance())
+            audio->PlayCollectGem();
+        slot->setCountAlpha(1);
+        slot->playCollectPulse();
+    });
     flyer->tweenResize(icon->size(), kFlySec);
     source.setAlpha(0);
 }

@@ -321,17 +321,11 @@ void PlayViewControllerBase::FlyGemToCounter(const board::CollectFlyInfo& record
     flyer->tweenResize({kFlyerGrowSize, kFlyerGrowSize}, kFlyerGrowSec)
         .setEase(ui::Ease::BackOut)
         .onComplete([raw, start, end, landSize, done = std::move(done)] {
-            ui::tweens()
-                .to(start, end, kFlyerMoveSec)
-                .setPath(FlightCurve(start, end))
-                .setEase(ui::Ease::QuadIn)
-                .setTarget(*raw)
-                .onUpdate([raw](const ui::TweenValue& v) { raw->setPosition(v.x, v.y); })
-                .onComplete([raw, done] {
-                    raw->dispose();
-                    if (done)
-                        done();
-                });
+            FlyAlongCurve(*raw, start, end, kFlyerMoveSec).onComplete([raw, done] {
+                raw->dispose();
+                if (done)
+                    done();
+            });
             raw->tweenResize(landSize, kFlyerLandSec);
             raw->tweenRotate(360, kFlyerLandSec);
         });
