@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "arch/EventBus.h"
 #include "board/AudioManager.h"
 #include "board/PuzzleSolver.h"
 #include "board/view/BoardView.h"
@@ -11,7 +10,6 @@
 #include "data/TileDropGame.h"
 #include "data/TimeUtil.h"
 #include "data/progress/DailyChallengeModel.h"
-#include "data/progress/TaskEvents.h"
 #include "data/tables/RoundTable.h"
 #include "engine/App.h"
 #include "engine/Engine.h"
@@ -31,7 +29,6 @@
 #include "ui/Button.h"
 #include "ui/Controller.h"
 #include "ui/Label.h"
-#include "ui/Loader.h"
 #include "ui/Root.h"
 #include "ui/TextField.h"
 #include "ui/TimerService.h"
@@ -53,21 +50,6 @@ constexpr const char* kInterstitialPlacement = services::placements::kInterstiti
 int kindIndex(RoundKind kind) {
     return static_cast<int>(kind) - static_cast<int>(RoundKind::DailyClear);
 }
-
-// The share of `done` in `target`, 0-100, in single precision and truncated;
-// a zero target is met.
-int percentOf(int done, int target) {
-    if (target <= 0)
-        return 100;
-    return static_cast<int>(static_cast<float>(done) / static_cast<float>(target) * 100.0f);
-}
-
-// The gem flights: pop-up size and time, then the flight.
-constexpr float kGemStartSize = 60;
-constexpr float kGemPopSize = 150;
-constexpr float kGemPopSec = 0.3f;
-constexpr float kGemFlightSec = 0.4f;
-constexpr float kGemShrinkSec = 0.3f;
 
 }  // namespace
 
@@ -120,12 +102,6 @@ void ChallengePlayViewController::setHudTexts() {
 }
 
 void ChallengePlayViewController::onDestroy() {
-    // The flights' pictures sit on the top-level root, which outlives the
-    // screen: they go now, their tweens with them, uncompleted.
-    for (auto& flight : gemFlights_)
-        if (auto loader = flight.lock())
-            loader->dispose();
-    gemFlights_.clear();
     life_.reset();
     PlayViewControllerBase::onDestroy();
 }
@@ -225,15 +201,7 @@ ScoreData ChallengePlayViewController::scorePlacement(
     const int r = static_cast<int>(rows.size());
     const int c = static_cast<int>(columns.size());
     const int lines = r + c;
-    if (lines >= 1) {
-        if (NonEliminateTimes <= 2 && EliminateTimes >= 1)
-            ++ComboNum;
-        ++EliminateTimes;
-        NonEliminateTimes = 0;
-        arch::bus().send(data::ClearLineTaskEvent(lines));
-    } else if (++NonEliminateTimes >= 3) {
-        ComboNum = NonEliminateTimes = EliminateTimes = 0;
-    }
+    countCombo(lines);
     int n = 0;
     switch (roundKind) {
         case RoundKind::DailyClear:
@@ -246,7 +214,7 @@ ScoreData ChallengePlayViewController::scorePlacement(
                                          GetCollectGoal());
             break;
         case RoundKind::DailyScore:
-            n = lines * std::max(10 * lines - 10, 10);
+            n = clearScore(lines);
             break;
         default:
             break;
@@ -278,9 +246,9 @@ int ChallengePlayViewController::getScore() {
     switch (roundKind) {
         case RoundKind::DailyClear:
         case RoundKind::DailyScore:
-            return percentOf(GoalProgress, goalTarget);
+            return goalPercent(GoalProgress, goalTarget);
         case RoundKind::DailyCollect:
-            return percentOf(gemsCollected, GetCollectGoal());
+            return goalPercent(gemsCollected, GetCollectGoal());
         default:
             return 0;
     }
@@ -362,63 +330,6 @@ std::optional<board::GemFlyTarget> ChallengePlayViewController::getGemFlyTarget(
     return board::GemFlyTarget{{at.x, at.y, 0}, {icon->width(), icon->height()}};
 }
 
-void ChallengePlayViewController::FlyGemToCounter(const board::CollectFlyInfo& record,
-                                                  std::function<void()> done) {
-    ui::Root* root = ui::installedRoot();
-    if (!root || !uiRoot)
-        return;
-    auto toRoot = [&](board::Vec3f p) { return uiRoot->localToOther({p.x, p.y}, *root); };
-    const engine::Vec2 start = toRoot(record.startPos);
-    const engine::Vec2 target = toRoot(record.targetPos);
-    const engine::Vec2 targetSize{record.targetSize.x, record.targetSize.y};
-
-    auto gem = ui::make<ui::Loader>();
-    gem->setUrl(record.iconUrl);
-    gem->setFill(ui::LoaderFill::Fill);
-    gem->setSize(kGemStartSize, kGemStartSize);
-    gem->setPivot(0.5f, 0.5f, true);
-    gem->setPosition(start);
-    gem->setTouchable(false);
-    root->addChild(gem);
-    gemFlights_.push_back(gem);
-    std::erase_if(gemFlights_, [](const auto& f) { return f.expired(); });
-
-    // Every tween targets the picture: disposing it (at the end, or with the
-    // screen) ends them all, uncompleted.
-    ui::Loader* g = gem.get();
-    ui::tweens()
-        .to(engine::Vec2{kGemStartSize, kGemStartSize}, engine::Vec2{kGemPopSize, kGemPopSize},
-            kGemPopSec)
-        .setEase(ui::Ease::BackOut)
-        .setTarget(*g)
-        .onUpdate([g](const ui::TweenValue& v) { g->setSize(v.x, v.y); })
-        .onComplete([g, start, target, targetSize, done = std::move(done)] {
-            const ui::BezierPath path{{start.x, start.y},
-                                      {start.x + 168, start.y + 250},
-                                      {target.x + 25, 2 * target.y + 100},
-                                      {target.x, target.y}};
-            ui::tweens()
-                .to(start, target, kGemFlightSec)
-                .setPath(path)
-                .setEase(ui::Ease::QuadIn)
-                .setTarget(*g)
-                .onUpdate([g](const ui::TweenValue& v) { g->setPosition(v.x, v.y); })
-                .onComplete([g, done] {
-                    g->dispose();
-                    if (done)
-                        done();
-                });
-            ui::tweens()
-                .to(g->size(), targetSize, kGemShrinkSec)
-                .setTarget(*g)
-                .onUpdate([g](const ui::TweenValue& v) { g->setSize(v.x, v.y); });
-            ui::tweens()
-                .to(0.f, 360.f, kGemShrinkSec)
-                .setTarget(*g)
-                .onUpdate([g](const ui::TweenValue& v) { g->setRotation(v.x); });
-        });
-}
-
 void ChallengePlayViewController::OnGemArrived() {
     RefreshCollectText();
     if (auto* a = audio())
@@ -440,15 +351,8 @@ engine::Routine ChallengePlayViewController::ChallengeRoundEndRoutine(bool won) 
     if (won) {
         co_await engine::waitSeconds(kWonPauseSec);
     } else {
-        std::string text;
-        if (roundKind == RoundKind::DailyScore) {
-            text = shell::UIHelper::GetTranslation(kScoreMissedKey);
-        } else {
-            text = shell::UIHelper::GetTranslation(kOutOfMovesKey);
-            if (text.empty())
-                text = shell::message(kOutOfMovesMessage);
-        }
-        shell::UIHelper::ShowToast(text, kToastSec);
+        shell::UIHelper::ShowTranslatedToast(
+            roundKind == RoundKind::DailyScore ? kScoreMissedKey : kOutOfMovesKey, kToastSec);
         co_await engine::waitSeconds(kLostPauseSec);
     }
     // A restart from the pause menu has replaced the round meanwhile.

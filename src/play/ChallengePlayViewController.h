@@ -40,7 +40,6 @@ struct DailyChallengeInfo;
 namespace ui {
 class Controller;
 class Label;
-class Loader;
 class TextField;
 }  // namespace ui
 
@@ -79,11 +78,10 @@ public:
     static constexpr const char* kScoreWonTransition = "scoreDone";
     static constexpr const char* kRoundWonTransition = "roundDone{0}";
 
-    // Translated-strings keys of the loss toasts, and the message shown when
-    // the clear and collect one has no translation.
+    // Translated-strings keys of the loss toasts (score, clear and collect),
+    // and the message of the hint that finds no move.
     static constexpr const char* kScoreMissedKey = "toast.score_missed";
     static constexpr const char* kOutOfMovesKey = "toast.out_of_moves";
-    static constexpr const char* kOutOfMovesMessage = "toast_out_of_moves";
     static constexpr const char* kNoHintMessage = "toast_no_hint";
 
     static constexpr float kToastSec = 1.0f;
@@ -130,9 +128,6 @@ protected:
     // The count of the round's first gem goal (gems of any kind count
     // towards it); 0 without gem goals.
     int GetCollectGoal() const;
-    // A gem's picture pops up where its cell was and flies to the collect
-    // counter; `done` runs when it lands (never once the screen is gone).
-    void FlyGemToCounter(const board::CollectFlyInfo& record, std::function<void()> done);
     void OnGemArrived();
     // After a loss: the interstitial rule, then the retry dialog.
     void showRetryWindow();
@@ -175,8 +170,6 @@ private:
     // meanwhile (a restart from the pause menu) stops there.
     int roundSerial_ = 0;
     int gemFlightSerial_ = 0;
-    // The gem pictures in flight, on the top-level root.
-    std::vector<std::weak_ptr<ui::Loader>> gemFlights_;
     arch::Lifetime life_;            // the dialog's answers and the buttons' clicks
     services::CallbackGuard guard_;  // last: the ad's answer dies first
 };

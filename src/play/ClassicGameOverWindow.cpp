@@ -7,6 +7,7 @@
 #include "data/TileDropGame.h"
 #include "play/internal/CountUp.h"
 #include "play/internal/WindowContent.h"
+#include "shell/WindowContent.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/TextField.h"
@@ -23,7 +24,7 @@ void ClassicGameOverWindow::onInit() {
     allTimeBest_ = content.child<ui::Label>(kAllTimeBest);
     monthBest_ = content.child<ui::Label>(kMonthBest);
     internal::applyReadingDirection(content);
-    internal::setMessageTexts(content, {{"body/title", "result_game_over"},
+    shell::setMessageTexts(content, {{"body/title", "result_game_over"},
                                         {"body/scoreCaption", "hud_score"},
                                         {"body/todayBest/caption", "result_best_today"},
                                         {"body/weekBest/caption", "result_best_week"},

@@ -150,29 +150,19 @@ ScoreData ClassicPlayViewController::scorePlacement(
     const std::vector<int>& rows, const std::vector<int>& columns,
     const std::vector<board::CollectFlyInfo>& /*gemFlights*/, const board::ShapePiece& piece) {
     const int lines = static_cast<int>(rows.size() + columns.size());
-    if (lines == 0) {
-        if (++NonEliminateTimes >= 3)
-            ComboNum = NonEliminateTimes = EliminateTimes = 0;
-    } else {
-        if (NonEliminateTimes <= 2 && EliminateTimes > 0)
-            ++ComboNum;
-        ++EliminateTimes;
-        NonEliminateTimes = 0;
-        arch::bus().send(data::ClearLineTaskEvent(lines));
-        if (ComboNum > 0)
-            arch::bus().send(data::ClassicCombosTaskEvent(ComboNum));
-    }
+    countCombo(lines);
+    if (lines > 0 && ComboNum > 0)
+        arch::bus().send(data::ClassicCombosTaskEvent(ComboNum));
     const bool guided = GameModel->guideCompleted.get() == 0;
     if (guided)
         ComboNum = 0;
     ScoreData s;
-    const int perLine = std::max(10 * lines - 10, 10);
     if (Board->IsEmpty() && !guided) {
         s.ClearScreenScore = kClearScreenBonus;
         arch::bus().send(data::ClearScreenTaskEvent(1));
     }
     s.ShapeScore = 2 * piece.cellCount();
-    s.ClearScore = lines > 0 ? 2 * lines * perLine * (ComboNum + 1) : 0;
+    s.ClearScore = 2 * clearScore(lines) * (ComboNum + 1);
     s.ComboNum = ComboNum;
     s.NewHighScore = setScore(score_ + s.ShapeScore + s.ClearScore + s.ClearScreenScore);
     return s;
@@ -227,11 +217,6 @@ bool ClassicPlayViewController::isRoundOver(bool& won) {
 }
 
 // --- The sequences of a placement ---
-
-engine::Routine ClassicPlayViewController::afterPlacement(
-    std::shared_ptr<board::ShapePiece> piece) {
-    co_await PlayViewControllerBase::afterPlacement(std::move(piece));
-}
 
 engine::Routine ClassicPlayViewController::playScoreAnimation(
     engine::Vec2 position, ScoreData score, std::string colorUrl, std::vector<int> rows,
@@ -331,10 +316,7 @@ engine::Routine ClassicPlayViewController::roundOver(bool /*won*/) {
     if (auto* a = audio())
         a->PlayFail();
     Tray->SetAllGreyed(true);
-    std::string toast = shell::UIHelper::GetTranslation(kGameOverToastKey);
-    if (toast.empty())
-        toast = GameModel->GetMessage(kGameOverToastMessage);
-    shell::UIHelper::ShowToast(toast, kToastSec);
+    shell::UIHelper::ShowTranslatedToast(kGameOverToastKey, kToastSec);
     co_await engine::waitSeconds(kReviveOfferDelaySec);
     if (ReviveTimes == 0 && GameModel->classicGamesStarted.get() >=
                                 remoteInt(RemoteConfigManager::KClassicReviveRounds)) {

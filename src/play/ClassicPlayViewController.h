@@ -52,7 +52,6 @@ public:
     static constexpr const char* kScreenName = "ClassicPlayView";
     static constexpr const char* kScreenClass = "ClassicPlayViewController";
     static constexpr const char* kGameOverToastKey = "toast.game_over";
-    static constexpr const char* kGameOverToastMessage = "toast_game_over";
     // The celebration needs more than this many points.
     static constexpr int kRecordFloor = 1000;
     static constexpr int kClearScreenBonus = 300;
@@ -66,7 +65,6 @@ protected:
     void OnSafeAreaStripSized(ui::Graph& strip) override;
 
     // --- The base's virtual steps ---
-    engine::Routine afterPlacement(std::shared_ptr<board::ShapePiece> piece) override;
     engine::Routine playScoreAnimation(engine::Vec2 position, ScoreData score,
                                        std::string colorUrl, std::vector<int> rows,
                                        std::vector<int> columns,

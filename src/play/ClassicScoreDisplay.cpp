@@ -55,14 +55,12 @@ void ClassicScoreDisplay::refreshFlame() {
         flame_.emplace(*flameGraph_);
     if (StreakCount <= 0) {
         flame_->clear();
-        FlameEffectPath.clear();
         return;
     }
+    // The same tier keeps its flame running.
     const std::string_view flame = flameEffect(StreakCount);
-    if (flame == FlameEffectPath)
-        return;
-    flame_->show(flame);
-    FlameEffectPath = std::string(flame);
+    if (flame != flame_->effectName())
+        flame_->show(flame);
 }
 
 engine::Routine ClassicScoreDisplay::StreakBurstSequence() {

@@ -11,7 +11,6 @@
 // stop when it is disposed; the effects live in the component's graphs.
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "engine/Routine.h"
@@ -51,7 +50,10 @@ public:
     void setStreakCount(int count) { StreakCount = count; }
     int shownScore() const { return score_.value(); }
     void setShownScore(int value) { score_.setValue(value); }
-    const std::string& flameEffectPath() const { return FlameEffectPath; }
+    // The flame shown; empty when none.
+    std::string_view flameEffectPath() const {
+        return flame_ ? std::string_view(flame_->effectName()) : std::string_view();
+    }
     // The holders, once first used.
     const EffectHolder* flameHolder() const { return flame_ ? &*flame_ : nullptr; }
     const EffectHolder* burstHolder() const { return burst_ ? &*burst_ : nullptr; }
@@ -66,7 +68,6 @@ private:
     int StreakCount = 0;
     std::optional<EffectHolder> flame_, burst_;
     internal::CountingText score_;
-    std::string FlameEffectPath;
 };
 
 }  // namespace play

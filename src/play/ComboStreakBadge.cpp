@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "data/MessageFormat.h"
 #include "play/EffectTable.h"
-#include "play/internal/MessageText.h"
-#include "play/internal/Messages.h"
+#include "shell/WindowContent.h"
 #include "ui/Controller.h"
 #include "ui/Graph.h"
 #include "ui/TextField.h"
@@ -32,8 +32,8 @@ void ComboStreakBadge::onConstruct() {
 
 void ComboStreakBadge::setStreakCount(int count) {
     count_ = count;
-    countText_->setText(count <= 0 ? internal::message("hud_combo_idle")
-                                   : internal::fillNumber(internal::message("hud_combo"), count));
+    countText_->setText(count <= 0 ? shell::message("hud_combo_idle")
+                                   : data::FormatMessage(shell::message("hud_combo"), count));
 }
 
 void ComboStreakBadge::setState(ComboBadgeState state) {

@@ -1,5 +1,7 @@
 #include "play/FlightCurve.h"
 
+#include "ui/Object.h"
+
 namespace play {
 
 ui::BezierPath FlightCurve(engine::Vec2 start, engine::Vec2 end) {
@@ -7,6 +9,17 @@ ui::BezierPath FlightCurve(engine::Vec2 start, engine::Vec2 end) {
             {start.x + 168, start.y + 250, 0},
             {end.x + 25, end.y + end.y + 100, 0},
             {end.x, end.y, 0}};
+}
+
+ui::TweenRef FlyAlongCurve(ui::Object& object, engine::Vec2 start, engine::Vec2 end,
+                           float seconds) {
+    ui::Object* o = &object;
+    return ui::tweens()
+        .to(start, end, seconds)
+        .setPath(FlightCurve(start, end))
+        .setEase(ui::Ease::QuadIn)
+        .setTarget(object)
+        .onUpdate([o](const ui::TweenValue& v) { o->setPosition(v.x, v.y); });
 }
 
 }  // namespace play

@@ -10,8 +10,17 @@
 #include "engine/Renderer.h"
 #include "ui/Tween.h"
 
+namespace ui {
+class Object;
+}
+
 namespace play {
 
 ui::BezierPath FlightCurve(engine::Vec2 start, engine::Vec2 end);
+
+// Moves `object` from `start` to `end` along FlightCurve in `seconds`,
+// speeding up. The tween targets the object, so it ends with it.
+ui::TweenRef FlyAlongCurve(ui::Object& object, engine::Vec2 start, engine::Vec2 end,
+                           float seconds);
 
 }  // namespace play

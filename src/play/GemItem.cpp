@@ -1,8 +1,10 @@
 #include "play/GemItem.h"
 
 #include "board/AudioManager.h"
-#include "play/internal/MessageText.h"
+#include "data/MessageFormat.h"
+#include "data/records/RoundData.h"
 #include "ui/Controller.h"
+#include "ui/List.h"
 #include "ui/Loader.h"
 #include "ui/MovieClip.h"
 #include "ui/TextField.h"
@@ -10,6 +12,19 @@
 #include "ui/art/PictureAddress.h"
 
 namespace play {
+
+std::vector<GemItem*> GemItem::fillList(ui::List& list, const char* url,
+                                        const std::vector<data::GemGoal>& goals) {
+    list.removeChildren(true);
+    std::vector<GemItem*> items;
+    for (const data::GemGoal& goal : goals)
+        if (auto* item = dynamic_cast<GemItem*>(list.addItemFromPool(url))) {
+            item->setGemType(goal.gemKind);
+            item->setCount(goal.count);
+            items.push_back(item);
+        }
+    return items;
+}
 
 void GemItem::onConstruct() {
     icon_ = child<ui::Loader>(kIconName);
@@ -32,7 +47,7 @@ void GemItem::setCount(int n) {
     if (n == 0 && count_ != 0)
         setCompleted(true);
     count_ = n;
-    countText_->setText(internal::countText(n));
+    countText_->setText(data::FormatMessage("{0}", n));
 }
 
 void GemItem::setCompleted(bool withSound) {

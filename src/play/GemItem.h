@@ -12,10 +12,15 @@
 // clip) is the component's own and stops with it.
 
 #include <string>
+#include <vector>
 
 #include "ui/Component.h"
 
+namespace data {
+struct GemGoal;
+}
 namespace ui {
+class List;
 class Loader;
 class MovieClip;
 class TextField;
@@ -39,6 +44,12 @@ public:
     static constexpr float kPulseSec = 0.5f;
 
     void onConstruct() override;
+
+    // Empties `list` (disposing its items), then adds one item of `url` per
+    // goal with the goal's gem and count, in goal order. Returns the items; a
+    // goal whose item the list cannot build is left out.
+    static std::vector<GemItem*> fillList(ui::List& list, const char* url,
+                                          const std::vector<data::GemGoal>& goals);
 
     void setGemType(int kind);
     int gemType() const { return gemType_; }

@@ -3,9 +3,8 @@
 #include <array>
 #include <string>
 
-#include "play/internal/MessageText.h"
-#include "play/internal/Messages.h"
-#include "play/internal/WindowContent.h"
+#include "data/MessageFormat.h"
+#include "shell/WindowContent.h"
 #include "ui/TextField.h"
 
 namespace play {
@@ -27,14 +26,14 @@ void GetItemByAdWindow::show(int itemKind, int shareMode) {
         return;
     itemKind_ = itemKind;
     const bool known = itemKind >= 0 && itemKind < static_cast<int>(kItemNames.size());
-    const std::string name = known ? internal::message(kItemNames[std::size_t(itemKind)]) : "";
+    const std::string name = known ? shell::message(kItemNames[std::size_t(itemKind)]) : "";
     contentPane()->child<ui::TextField>("body/text")->setText(
-        internal::fillText(internal::message("item_get_text"), name));
+        data::FormatMessage(shell::message("item_get_text"), name));
 }
 
 void GetItemByAdWindow::onInit() {
     RewardOfferWindow::onInit();
-    internal::setMessageTexts(*contentPane(), {{"body/title", "item_get_title"}});
+    shell::setMessageTexts(*contentPane(), {{"body/title", "item_get_title"}});
 }
 
 void GetItemByAdWindow::deliver(bool granted) {

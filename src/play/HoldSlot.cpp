@@ -2,7 +2,7 @@
 
 #include "board/BoardNames.h"
 #include "board/view/PieceView.h"
-#include "play/internal/Messages.h"
+#include "shell/WindowContent.h"
 #include "ui/Controller.h"
 #include "ui/TextField.h"
 
@@ -12,7 +12,7 @@ void HoldSlot::onConstruct() {
     lock_ = &requireController(kLockController);
     look_ = &requireController(kLookController);
     hint_ = child<ui::TextField>(kHintName);
-    hint_->setText(internal::message("hud_hold"));
+    hint_->setText(shell::message("hud_hold"));
 }
 
 void HoldSlot::setPiece(std::shared_ptr<board::ShapePiece> piece) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "play/internal/MessageText.h"
+#include "data/MessageFormat.h"
 #include "ui/Controller.h"
 #include "ui/TextField.h"
 #include "ui/Transition.h"
@@ -23,7 +23,7 @@ void ItemButton::onConstruct() {
 
 void ItemButton::setCount(int n) {
     stock_ = n;
-    countText_->setText(internal::countText(n));
+    countText_->setText(data::FormatMessage("{0}", n));
     empty_->setSelectedIndex(n == 0 ? 1 : 0);
 }
 

@@ -16,7 +16,6 @@
 #include "data/tables/RoundTable.h"
 #include "engine/App.h"
 #include "engine/Log.h"
-#include "play/FlightCurve.h"
 #include "play/GemItem.h"
 #include "play/GetItemByAdWindow.h"
 #include "play/ItemButton.h"
@@ -34,8 +33,6 @@
 #include "shell/UIHelper.h"
 #include "ui/Button.h"
 #include "ui/Controller.h"
-#include "ui/Factory.h"
-#include "ui/FullScreen.h"
 #include "ui/Graph.h"
 #include "ui/List.h"
 #include "ui/Loader.h"
@@ -81,29 +78,16 @@ int* findKind(std::vector<std::pair<int, int>>& goals, int kind) {
 
 // --- Pure rules ---
 
-int JourneyPlayViewController::clearScore(int lines) {
-    return lines <= 0 ? 0 : lines * std::max(10 * lines - 10, 10);
-}
-
 float JourneyPlayViewController::gemFlightStagger(int records) {
     return records <= 0 ? kGemStaggerSec
                         : std::min(kGemStaggerSec, kGemSpreadSec / static_cast<float>(records));
 }
 
-int JourneyPlayViewController::goalPercent(int done, int total) {
-    // A goal of nothing is met from the start.
-    if (total <= 0)
-        return 100;
-    return static_cast<int>(static_cast<float>(done) / static_cast<float>(total) * 100.0f);
-}
 
 // --- Start and teardown ---
 
 void JourneyPlayViewController::onCreate() {
-    auto panel = ui::create(kPanelPackage, kPanelComponent);
-    if (panel)
-        ui::keepFullScreen(*panel);
-    setUiRoot(std::move(panel));
+    createPanel(kPanelPackage, kPanelComponent);
 }
 
 void JourneyPlayViewController::onStart() {
@@ -163,11 +147,6 @@ void JourneyPlayViewController::onStart() {
 
 void JourneyPlayViewController::onDestroy() {
     life_.reset();
-    // Flyers on the top-level root go with the screen; their landings with them.
-    for (auto& weak : gemFlyers_)
-        if (auto flyer = weak.lock())
-            flyer->dispose();
-    gemFlyers_.clear();
     // Counted before the teardown's save point, so the flush takes it along.
     if (GameModel && roundLive_ && RoundStartTime > 0)
         add(GameModel->adventureRoundSeconds, static_cast<int>(nowSeconds() - RoundStartTime));
@@ -202,15 +181,8 @@ engine::Routine JourneyPlayViewController::LayoutGoalHud(std::weak_ptr<ui::Graph
 void JourneyPlayViewController::BuildGemCounters() {
     if (!gemCounterList)
         return;
-    gemCounterList->removeChildren(true);
-    for (const data::GemGoal& goal : gemGoals) {
-        auto* item = dynamic_cast<GemItem*>(gemCounterList->addItemFromPool(GemItem::kHudUrl));
-        if (!item)
-            continue;
-        item->setCount(goal.count);
-        item->setGemType(goal.gemKind);
+    for (GemItem* item : GemItem::fillList(*gemCounterList, GemItem::kHudUrl, gemGoals))
         item->setCountAlpha(0);  // the intro reveals the counts
-    }
 }
 
 void JourneyPlayViewController::RefreshGemCounters(int gemKind, bool pulse) {
@@ -279,13 +251,13 @@ std::optional<std::map<int, int>> JourneyPlayViewController::GetRemainingGemGoal
 
 int JourneyPlayViewController::getScore() {
     if (goalKind != data::RoundKind::Score) {
-        if (gemGoalTotal == 0)
-            for (const data::GemGoal& goal : gemGoals)
-                gemGoalTotal += goal.count;
+        int total = 0;
+        for (const data::GemGoal& goal : gemGoals)
+            total += goal.count;
         int left = 0;
         for (const auto& goal : gemGoalsLeft)
             left += goal.second;
-        return goalPercent(std::abs(gemGoalTotal - left), gemGoalTotal);
+        return goalPercent(std::abs(total - left), total);
     }
     return goalPercent(GoalProgress, targetScore);
 }
@@ -387,15 +359,7 @@ ScoreData JourneyPlayViewController::scorePlacement(
     const std::vector<int>& rows, const std::vector<int>& columns,
     const std::vector<board::CollectFlyInfo>& gemFlights, const board::ShapePiece& piece) {
     const int lines = static_cast<int>(rows.size() + columns.size());
-    if (lines >= 1) {
-        if (NonEliminateTimes <= 2 && EliminateTimes >= 1)
-            ++ComboNum;
-        ++EliminateTimes;
-        NonEliminateTimes = 0;
-        arch::bus().send(data::ClearLineTaskEvent(lines));
-    } else if (++NonEliminateTimes >= 3) {
-        ComboNum = NonEliminateTimes = EliminateTimes = 0;
-    }
+    countCombo(lines);
     for (const board::CollectFlyInfo& gem : gemFlights)
         ConsumeGemGoal(gem.gemKind, 1);
     ScoreData s;
@@ -459,46 +423,6 @@ engine::Routine JourneyPlayViewController::playScoreAnimation(
     co_await showClearPopups(position, lines, total, Board->IsEmpty());
 }
 
-void JourneyPlayViewController::FlyGemToCounter(const board::CollectFlyInfo& record,
-                                                std::function<void()> done) {
-    ui::Root* root = ui::installedRoot();
-    if (!root || !uiRoot) {
-        done();
-        return;
-    }
-    const engine::Vec2 start = uiRoot->localToOther({record.startPos.x, record.startPos.y}, *root);
-    const engine::Vec2 end = uiRoot->localToOther({record.targetPos.x, record.targetPos.y}, *root);
-    auto flyer = ui::make<ui::Loader>();
-    flyer->setUrl(record.iconUrl);
-    flyer->setFill(ui::LoaderFill::Fill);
-    flyer->setSize(kFlyerStartSize, kFlyerStartSize);
-    flyer->setPivot(0.5f, 0.5f, true);
-    flyer->setPosition(start);
-    flyer->setTouchable(false);
-    root->addChild(flyer);
-    std::erase_if(gemFlyers_, [](const auto& weak) { return weak.expired(); });
-    gemFlyers_.push_back(flyer);
-    ui::Loader* raw = flyer.get();
-    const engine::Vec2 landSize{record.targetSize.x, record.targetSize.y};
-    // The flyer's tweens die with it, so nothing lands on a gone screen.
-    flyer->tweenResize({kFlyerGrowSize, kFlyerGrowSize}, kFlyerGrowSec)
-        .setEase(ui::Ease::BackOut)
-        .onComplete([raw, start, end, landSize, done = std::move(done)] {
-            ui::tweens()
-                .to(start, end, kFlyerMoveSec)
-                .setPath(FlightCurve(start, end))
-                .setEase(ui::Ease::QuadIn)
-                .setTarget(*raw)
-                .onUpdate([raw](const ui::TweenValue& v) { raw->setPosition(v.x, v.y); })
-                .onComplete([raw, done] {
-                    raw->dispose();
-                    done();
-                });
-            raw->tweenResize(landSize, kFlyerLandSec);
-            raw->tweenRotate(360, kFlyerLandSec);
-        });
-}
-
 // --- Round end ---
 
 engine::Routine JourneyPlayViewController::roundOver(bool won) {
@@ -538,7 +462,7 @@ engine::Routine JourneyPlayViewController::roundOver(bool won) {
         flushStore();
         if (auto* a = audio())
             a->PlayWin();
-        ShowRoundGoalWindow(nextRoundId_ == 0);
+        ShowRoundGoalWindow();
         co_await engine::waitSeconds(kGoalWindowSec);
         arch::bus().send(data::CompleteAdventureTaskEvent(1, roundId));
         m.adventureLossStreak.set(0);
@@ -639,12 +563,11 @@ void JourneyPlayViewController::RetryRound() {
     app().loadScene(shell::scenes::kAdventurePlay);
 }
 
-void JourneyPlayViewController::ShowRoundGoalWindow(bool adventureFinished) {
+void JourneyPlayViewController::ShowRoundGoalWindow() {
     if (!goalWindow) {
         goalWindow = keepWindow(ui::make<RoundGoalWindow>());
         goalWindow->onClosed.set(life_, [this] { ShowRoundComplete(nextRoundId_ == 0); });
     }
-    (void)adventureFinished;  // read again when the window closes
     goalWindow->ShowGoal(*uiRoot, goalKind, gemGoals, targetScore);
 }
 
@@ -801,9 +724,8 @@ ItemButton* JourneyPlayViewController::buttonOf(data::ItemKind kind) const {
 void JourneyPlayViewController::ApplyItemUnlocks() {
     if (!rotateButton || !swapButton || !superShapeButton)
         return;
-    rotateButton->setUnlocked(roundId_ >= 3);
-    swapButton->setUnlocked(roundId_ >= 5);
-    superShapeButton->setUnlocked(roundId_ >= 7);
+    for (ItemButton* b : {rotateButton, swapButton, superShapeButton})
+        b->setUnlocked(itemUnlockedIn(kindOf(*b), roundId_));
 }
 
 namespace {

@@ -73,9 +73,7 @@ public:
     static constexpr const char* kScreenName = "AdventurePlayView";
     static constexpr const char* kScreenClass = "JourneyPlayViewController";
     static constexpr const char* kLossToastKey = "toast.no_room";
-    static constexpr const char* kLossToastMessage = "toast_no_room";
     static constexpr const char* kUsedUpToastKey = "toast.item_used_up";
-    static constexpr const char* kUsedUpToastMessage = "toast_item_used_up";
 
     static constexpr float kBarTweenSec = 0.3f;
     static constexpr float kToastSec = 1.0f;
@@ -88,22 +86,12 @@ public:
     // Gem flights start at most this far apart, and all within kGemSpreadSec.
     static constexpr float kGemStaggerSec = 0.1f;
     static constexpr float kGemSpreadSec = 3.0f;
-    static constexpr float kFlyerStartSize = 60;
-    static constexpr float kFlyerGrowSize = 150;
-    static constexpr float kFlyerGrowSec = 0.3f;
-    static constexpr float kFlyerMoveSec = 0.4f;
-    static constexpr float kFlyerLandSec = 0.3f;
     // Rounds above this id count for the player's skill.
     static constexpr int kSkillRoundFloor = 6;
 
     // --- Pure rules ---
-    // Points for clearing `lines` lines at once.
-    static int clearScore(int lines);
     // The wait between two gem flights of one drop of `records` gems.
     static float gemFlightStagger(int records);
-    // Progress 0-100 of `done` of `total`, in single precision and truncated;
-    // 100 for a total of 0.
-    static int goalPercent(int done, int total);
 
     // --- board::ITrayOwner and board::IBoardHost ---
     // The gems still needed, by kind; empty in a score round.
@@ -150,8 +138,6 @@ protected:
     void ConsumeGemCounter(int gemKind, int n);
     bool AllGemGoalsMet() const;
     void AddScore(int n);
-    // One gem icon flies from the board to its counter; `done` when it lands.
-    void FlyGemToCounter(const board::CollectFlyInfo& record, std::function<void()> done);
     engine::Routine LayoutGoalHud(std::weak_ptr<ui::Graph> strip);
     void RestoreOrShowIntro();
     void ShowRoundIntro();
@@ -171,7 +157,7 @@ protected:
     void ShowRoundFailed();
     void OnRoundFailedClosed(bool retry);
     void RetryRound();
-    void ShowRoundGoalWindow(bool adventureFinished);
+    void ShowRoundGoalWindow();
     void ShowRoundComplete(bool adventureFinished);
     void OnRoundCompleteClosed(bool next);
     // The round-end analytics (with its seconds) and the skill's loss.
@@ -204,7 +190,6 @@ protected:
     // behind while icons fly). Entries in goal order: a vector keeps it.
     std::vector<std::pair<int, int>> gemGoalsLeft;
     std::vector<std::pair<int, int>> gemCountersLeft;
-    int gemGoalTotal = 0;
 
     ui::List* gemCounterList = nullptr;  // in the panel's tree
     ScoreTargetBar* scoreBar = nullptr;
@@ -221,8 +206,6 @@ protected:
     std::shared_ptr<UnlockByAdWindow> reviveWindow;
     std::shared_ptr<GetItemByAdWindow> itemByAdWindow;
 
-    // Gem icons in flight, on the top-level root.
-    std::vector<std::weak_ptr<ui::Loader>> gemFlyers_;
     int gemFlightKeys_ = 0;
 
 private:

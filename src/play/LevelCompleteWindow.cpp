@@ -5,8 +5,7 @@
 #include "data/tables/RoundTable.h"
 #include "play/GemItem.h"
 #include "play/StateTitleButton.h"
-#include "play/internal/Messages.h"
-#include "play/internal/WindowContent.h"
+#include "shell/WindowContent.h"
 #include "ui/Button.h"
 #include "ui/Controller.h"
 #include "ui/TimerService.h"
@@ -43,11 +42,11 @@ void LevelCompleteWindow::onContent(ui::Component& pane) {
     finished_ = &pane.requireController("finished");
     next_ = pane.child<StateTitleButton>("body/NextButton");
     continue_ = pane.child<ui::Button>("body/ContinueButton");
-    internal::setMessageTexts(pane, {{"body/title", "level_complete"},
+    shell::setMessageTexts(pane, {{"body/title", "level_complete"},
                                      {"body/finishedText", "adventure_complete"},
                                      {"body/NextButton/hardTag/text", "level_hard"},
                                      {"body/ContinueButton", "button_continue"}});
-    next_->setText(internal::message("button_next"));
+    next_->setText(shell::message("button_next"));
     next_->onClick(lifetime(), [this] { answer(true); });
     continue_->onClick(lifetime(), [this] { answer(true); });
 }

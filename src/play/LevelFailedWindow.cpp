@@ -1,6 +1,6 @@
 #include "play/LevelFailedWindow.h"
 
-#include "play/internal/WindowContent.h"
+#include "shell/WindowContent.h"
 #include "ui/Button.h"
 
 namespace play {
@@ -18,7 +18,7 @@ void LevelFailedWindow::showFailed(ui::Component& /*screenRoot*/, data::RoundKin
 
 void LevelFailedWindow::onContent(ui::Component& pane) {
     retry_ = pane.child<ui::Button>("body/RetryButton");
-    internal::setMessageTexts(pane, {{"body/title", "level_failed"},
+    shell::setMessageTexts(pane, {{"body/title", "level_failed"},
                                      {"body/subtitle", "level_try_again"},
                                      {"body/RetryButton", "button_retry"}});
     retry_->onClick(lifetime(), [this] { answer(true); });

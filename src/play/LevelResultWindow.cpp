@@ -1,8 +1,9 @@
 #include "play/LevelResultWindow.h"
 
+#include "data/MessageFormat.h"
 #include "play/GemItem.h"
-#include "play/internal/MessageText.h"
 #include "play/internal/WindowContent.h"
+#include "shell/WindowContent.h"
 #include "ui/Button.h"
 #include "ui/Controller.h"
 #include "ui/List.h"
@@ -17,7 +18,7 @@ void LevelResultWindow::onInit() {
     gemList_ = pane.child<ui::List>("body/GemList");
     home_ = pane.child<ui::Button>("body/HomeButton");
     internal::applyReadingDirection(*home_);
-    internal::setMessageTexts(pane, {{"body/goalCaption", "level_goal_title"},
+    shell::setMessageTexts(pane, {{"body/goalCaption", "level_goal_title"},
                                      {"body/HomeButton", "button_home"}});
     home_->onClick(lifetime(), [this] { answer(false); });
     onContent(pane);
@@ -40,20 +41,11 @@ bool LevelResultWindow::showGoalPage(data::RoundKind kind) {
 }
 
 std::vector<GemItem*> LevelResultWindow::fillGemRow(const std::vector<data::GemGoal>& goals) {
-    gemList_->removeChildren(true);
-    std::vector<GemItem*> slots;
-    for (const data::GemGoal& goal : goals) {
-        if (auto* slot = dynamic_cast<GemItem*>(gemList_->addItemFromPool(GemItem::kRowUrl))) {
-            slot->setGemType(goal.gemKind);
-            slot->setCount(goal.count);
-            slots.push_back(slot);
-        }
-    }
-    return slots;
+    return GemItem::fillList(*gemList_, GemItem::kRowUrl, goals);
 }
 
 void LevelResultWindow::showTargetScore(int targetScore) {
-    score_->setText(internal::countText(targetScore));
+    score_->setText(data::FormatMessage("{0}", targetScore));
 }
 
 void LevelResultWindow::answer(bool value) {

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "board/AudioManager.h"
+#include "data/MessageFormat.h"
 #include "play/FlightCurve.h"
 #include "play/GemItem.h"
 #include "play/ScoreTargetBar.h"
-#include "play/internal/MessageText.h"
-#include "play/internal/WindowContent.h"
+#include "shell/WindowContent.h"
 #include "ui/Controller.h"
 #include "ui/Image.h"
 #include "ui/List.h"
@@ -44,17 +44,10 @@ void LevelTargetIntroWindow::showIntro(ui::Component& screenRoot, data::RoundKin
     gemGroup_->setAlpha(0);
     scoreGroup_->setAlpha(0);
     kindController_->setSelectedIndex(static_cast<int>(kind));
-    if (kind == data::RoundKind::CollectGems) {
-        gemList_->removeChildren(true);
-        for (const data::GemGoal& goal : goals_) {
-            if (auto* item = dynamic_cast<GemItem*>(gemList_->addItemFromPool(GemItem::kRowUrl))) {
-                item->setGemType(goal.gemKind);
-                item->setCount(goal.count);
-            }
-        }
-    } else {
-        scoreLabel_->setText(internal::countText(targetScore));
-    }
+    if (kind == data::RoundKind::CollectGems)
+        GemItem::fillList(*gemList_, GemItem::kRowUrl, goals_);
+    else
+        scoreLabel_->setText(data::FormatMessage("{0}", targetScore));
 }
 
 void LevelTargetIntroWindow::onInit() {
@@ -66,7 +59,7 @@ void LevelTargetIntroWindow::onInit() {
     ribbon_ = pane.child<ui::Object>("body/RibbonImage");
     gemGroup_ = pane.child<ui::Component>("body/GemGroup");
     scoreGroup_ = pane.child<ui::Component>("body/ScoreGroup");
-    internal::setMessageTexts(pane, {{"body/RibbonImage/title", "level_goal_title"},
+    shell::setMessageTexts(pane, {{"body/RibbonImage/title", "level_goal_title"},
                                      {"body/ScoreGroup/caption", "level_goal_reach"},
                                      {"body/GemGroup/caption", "level_goal_gems"}});
 }
@@ -155,23 +148,17 @@ void LevelTargetIntroWindow::flyScore() {
     root->addChild(copy);
     scoreFlyer_ = copy;
     ui::TextField* raw = copy.get();
-    ui::tweens()
-        .to(start, end, kFlySec)
-        .setPath(FlightCurve(start, end))
-        .setEase(ui::Ease::QuadIn)
-        .setTarget(*copy)
-        .onUpdate([raw](const ui::TweenValue& v) { raw->setPosition(v.x, v.y); })
-        .onComplete([this, raw] {
-            raw->dispose();
-            scoreFlyer_.reset();
-            if (auto* landed = alive<ScoreTargetBar>(hudScoreBar_)) {
-                ui::TextField* text = landed->targetText();
-                text->setAlpha(1);
-                text->tweenScale({kLandScale, kLandScale}, kLandPopSec).onComplete([text] {
-                    text->tweenScale({1, 1}, kLandPopSec);
-                });
-            }
-        });
+    FlyAlongCurve(*copy, start, end, kFlySec).onComplete([this, raw] {
+        raw->dispose();
+        scoreFlyer_.reset();
+        if (auto* landed = alive<ScoreTargetBar>(hudScoreBar_)) {
+            ui::TextField* text = landed->targetText();
+            text->setAlpha(1);
+            text->tweenScale({kLandScale, kLandScale}, kLandPopSec).onComplete([text] {
+                text->tweenScale({1, 1}, kLandPopSec);
+            });
+        }
+    });
     // The text's size on screen shrinks to the target's.
     const float shrink = scoreLabel_->fontSize() > 0 ? target->fontSize() / scoreLabel_->fontSize() : 1;
     copy->tweenScale({shrink, shrink}, kFlySec);
@@ -197,22 +184,16 @@ void LevelTargetIntroWindow::flyGem(GemItem& source, GemItem& slot) {
     flyers_.push_back(flyer);
     ui::Loader* raw = flyer.get();
     std::weak_ptr<ui::Object> landing = slot.weak_from_this();
-    ui::tweens()
-        .to(start, end, kFlySec)
-        .setPath(FlightCurve(start, end))
-        .setEase(ui::Ease::QuadIn)
-        .setTarget(*flyer)
-        .onUpdate([raw](const ui::TweenValue& v) { raw->setPosition(v.x, v.y); })
-        .onComplete([raw, landing] {
-            raw->setAlpha(0);
-            auto* slot = alive<GemItem>(landing);
-            if (!slot)
-                return;
-            if (auto* audio = board::AudioManager::Instance())
-                audio->PlayCollectGem();
-            slot->setCountAlpha(1);
-            slot->playCollectPulse();
-        });
+    FlyAlongCurve(*flyer, start, end, kFlySec).onComplete([raw, landing] {
+        raw->setAlpha(0);
+        auto* slot = alive<GemItem>(landing);
+        if (!slot)
+            return;
+        if (auto* audio = board::AudioManager::Instance())
+            audio->PlayCollectGem();
+        slot->setCountAlpha(1);
+        slot->playCollectPulse();
+    });
     flyer->tweenResize(icon->size(), kFlySec);
     source.setAlpha(0);
 }

@@ -4,7 +4,7 @@
 
 #include "board/AudioManager.h"
 #include "play/internal/CountUp.h"
-#include "play/internal/WindowContent.h"
+#include "shell/WindowContent.h"
 #include "ui/Button.h"
 #include "ui/TextField.h"
 #include "ui/TimerService.h"
@@ -16,7 +16,7 @@ void NewBestScoreWindow::onInit() {
     home_ = content.child<ui::Button>(kHomeButton);
     continue_ = content.child<ui::Button>(kContinueButton);
     number_ = content.child<ui::TextField>(kNumberText);
-    internal::setMessageTexts(content, {{"body/title", "result_new_best"},
+    shell::setMessageTexts(content, {{"body/title", "result_new_best"},
                                         {kHomeButton, "button_home"},
                                         {kContinueButton, "button_continue"}});
     home_->onClick(lifetime(), [this] { close(false); });

@@ -8,17 +8,19 @@
 #include "board/AudioManager.h"
 #include "board/view/BoardView.h"
 #include "data/GameModel.h"
+#include "data/MessageFormat.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "play/EffectTable.h"
+#include "play/FlightCurve.h"
 #include "play/PlayViewControllerBase.h"
-#include "play/internal/MessageText.h"
 #include "services/RemoteConfigManager.h"
 #include "shell/DeviceInfo.h"
 #include "ui/Button.h"
 #include "ui/Factory.h"
 #include "ui/FullScreen.h"
 #include "ui/Graph.h"
+#include "ui/Loader.h"
 #include "ui/Root.h"
 #include "ui/TextField.h"
 #include "ui/Transition.h"
@@ -173,7 +175,7 @@ void PlayViewControllerBase::showScorePopup(engine::Vec2 position, int points,
 void PlayViewControllerBase::showComboPopup(engine::Vec2 position, int combo) {
     if (auto popup = ui::create(kPopupPackage, kComboPopup)) {
         setText(*popup, kPopupText,
-                internal::fillNumber(GameModel->GetMessage("hud_combo"), combo));
+                data::FormatMessage(GameModel->GetMessage("hud_combo"), combo));
         if (auto* graph = popup->find<ui::Graph>(kPopupEffect))
             EffectHolder(*graph).show(comboPopupEffectName(combo));
         // The popup's graph holds the effect: both go when the popup does.
@@ -290,20 +292,73 @@ void PlayViewControllerBase::shakeScreen() {
                  .onComplete([root, origin] { root->setPosition(origin); });
 }
 
+// --- Gem flights ---
+
+void PlayViewControllerBase::FlyGemToCounter(const board::CollectFlyInfo& record,
+                                             std::function<void()> done) {
+    ui::Root* root = ui::installedRoot();
+    if (!root || !uiRoot) {
+        if (done)
+            done();
+        return;
+    }
+    const engine::Vec2 start = uiRoot->localToOther({record.startPos.x, record.startPos.y}, *root);
+    const engine::Vec2 end = uiRoot->localToOther({record.targetPos.x, record.targetPos.y}, *root);
+    auto flyer = ui::make<ui::Loader>();
+    flyer->setUrl(record.iconUrl);
+    flyer->setFill(ui::LoaderFill::Fill);
+    flyer->setSize(kFlyerStartSize, kFlyerStartSize);
+    flyer->setPivot(0.5f, 0.5f, true);
+    flyer->setPosition(start);
+    flyer->setTouchable(false);
+    root->addChild(flyer);
+    std::erase_if(gemFlyers_, [](const auto& weak) { return weak.expired(); });
+    gemFlyers_.push_back(flyer);
+    ui::Loader* raw = flyer.get();
+    const engine::Vec2 landSize{record.targetSize.x, record.targetSize.y};
+    // Every tween targets the flyer: disposing it (as it lands, or with the
+    // screen) ends them all, uncompleted, so nothing lands on a gone screen.
+    flyer->tweenResize({kFlyerGrowSize, kFlyerGrowSize}, kFlyerGrowSec)
+        .setEase(ui::Ease::BackOut)
+        .onComplete([raw, start, end, landSize, done = std::move(done)] {
+            FlyAlongCurve(*raw, start, end, kFlyerMoveSec).onComplete([raw, done] {
+                raw->dispose();
+                if (done)
+                    done();
+            });
+            raw->tweenResize(landSize, kFlyerLandSec);
+            raw->tweenRotate(360, kFlyerLandSec);
+        });
+}
+
 // --- Item introductions ---
+
+bool PlayViewControllerBase::itemUnlockedIn(data::ItemKind kind, int roundId) {
+    struct Unlock {
+        data::ItemKind kind;
+        int firstRound;
+    };
+    static constexpr Unlock kUnlocks[] = {{data::ItemKind::Rotate, 3},
+                                          {data::ItemKind::Swap, 5},
+                                          {data::ItemKind::SuperShape, 7}};
+    for (const Unlock& u : kUnlocks)
+        if (u.kind == kind)
+            return roundId >= u.firstRound;
+    return false;
+}
 
 void PlayViewControllerBase::showItemIntroductions() {
     data::GameModel& m = *GameModel;
     const int r = m.currentRoundId.get();
-    if (r > 2 && m.rotateUnlocked.get() == 0) {
+    if (itemUnlockedIn(data::ItemKind::Rotate, r) && m.rotateUnlocked.get() == 0) {
         showIntroPopup(kRotateIntro);
         m.rotateUnlocked.set(1);
     }
-    if (r > 4 && m.swapUnlocked.get() == 0) {
+    if (itemUnlockedIn(data::ItemKind::Swap, r) && m.swapUnlocked.get() == 0) {
         showIntroPopup(kSwapIntro);
         m.swapUnlocked.set(1);
     }
-    if (r > 6 && m.superShapeUnlocked.get() == 0) {
+    if (itemUnlockedIn(data::ItemKind::SuperShape, r) && m.superShapeUnlocked.get() == 0) {
         showIntroPopup(kSuperShapeIntro);
         m.superShapeUnlocked.set(1);
     }

@@ -10,6 +10,7 @@
 #include "data/IStorage.h"
 #include "data/TileDropGame.h"
 #include "data/TimeUtil.h"
+#include "data/progress/TaskEvents.h"
 #include "engine/App.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
@@ -24,6 +25,7 @@
 #include "ui/Factory.h"
 #include "ui/FullScreen.h"
 #include "ui/Image.h"
+#include "ui/Loader.h"
 #include "ui/Root.h"
 #include "ui/Window.h"
 
@@ -32,6 +34,14 @@ namespace play {
 namespace {
 
 constexpr const char* kTag = "play";
+
+template <typename T>
+void disposeAll(std::vector<std::weak_ptr<T>>& objects) {
+    for (auto& weak : objects)
+        if (auto object = weak.lock())
+            object->dispose();
+    objects.clear();
+}
 
 }  // namespace
 
@@ -118,10 +128,10 @@ void PlayViewControllerBase::onDestroy() {
     for (auto* holder : {&PraiseEffectHolder, &ComboEffectHolder})
         if (*holder)
             (*holder)->clear();
-    for (auto& intro : introPopups_)
-        if (auto popup = intro.lock())
-            popup->dispose();
-    introPopups_.clear();
+    // These sit on the top-level root, which outlives the screen: they go
+    // now, their tweens with them, uncompleted.
+    disposeAll(introPopups_);
+    disposeAll(gemFlyers_);
     ViewControllerBase::onDestroy();
 }
 
@@ -277,6 +287,28 @@ bool PlayViewControllerBase::isOnGuideTarget(int step) const {
 
 // --- The placement sequence and the round ---
 
+int PlayViewControllerBase::clearScore(int lines) {
+    return lines <= 0 ? 0 : lines * std::max(10 * lines - 10, 10);
+}
+
+int PlayViewControllerBase::goalPercent(int done, int total) {
+    if (total <= 0)
+        return 100;
+    return static_cast<int>(static_cast<float>(done) / static_cast<float>(total) * 100.0f);
+}
+
+void PlayViewControllerBase::countCombo(int lines) {
+    if (lines >= 1) {
+        if (NonEliminateTimes <= 2 && EliminateTimes >= 1)
+            ++ComboNum;
+        ++EliminateTimes;
+        NonEliminateTimes = 0;
+        arch::bus().send(data::ClearLineTaskEvent(lines));
+    } else if (++NonEliminateTimes >= 3) {
+        ComboNum = NonEliminateTimes = EliminateTimes = 0;
+    }
+}
+
 engine::Routine PlayViewControllerBase::afterPlacement(std::shared_ptr<board::ShapePiece> piece) {
     Board->HideHintMarkers();
     InputEnabled = false;
@@ -402,10 +434,6 @@ void PlayViewControllerBase::countRewardUse(bool shared, int count) {
         add(m.adBonusesToday);
         add(m.adBonusesTotal);
     }
-}
-
-std::map<int, int> PlayViewControllerBase::getBoardGems() const {
-    return Board ? Board->CountGems() : std::map<int, int>{};
 }
 
 engine::Vec2 PlayViewControllerBase::scorePopupPosition(const std::vector<int>& rows,

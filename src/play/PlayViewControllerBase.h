@@ -15,8 +15,8 @@
 //
 // Lifetime: sequences are this component's routines and stop with it; every
 // popup, tween and effect lives in the screen's panel (or, for the item
-// introductions, is disposed at teardown), so nothing of a screen fires after
-// it is gone. A piece dropped on the board lives until the placement sequence
+// introductions and the gem flights, is disposed at teardown), so nothing of
+// a screen fires after it is gone. A piece dropped on the board lives until the placement sequence
 // that reads it has ended.
 //
 // Hooks a screen may override: the virtual operations below, in the order
@@ -24,6 +24,7 @@
 // this class's).
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,6 +38,7 @@
 #include "board/PieceEvents.h"
 #include "board/ShapeTray.h"
 #include "board/view/TrayView.h"
+#include "data/Enums.h"
 #include "engine/Renderer.h"
 #include "engine/Routine.h"
 #include "play/EffectHolder.h"
@@ -47,14 +49,12 @@
 namespace data {
 class GameModel;
 }
-namespace engine {
-class ParticleEmitter;
-}
 namespace ui {
 class Button;
 class Component;
 class Image;
 struct InputEvent;
+class Loader;
 class Window;
 }  // namespace ui
 namespace board {
@@ -99,6 +99,13 @@ public:
     static constexpr float kShakeSec = 0.3f;
     static constexpr float kShakeAmplitude = 10;
     static constexpr float kIntroFadeSec = 0.3f;
+    // A gem's flight to its counter: it pops up from the start size, flies,
+    // and shrinks to the counter's size with a turn as it lands.
+    static constexpr float kFlyerStartSize = 60;
+    static constexpr float kFlyerGrowSize = 150;
+    static constexpr float kFlyerGrowSec = 0.3f;
+    static constexpr float kFlyerMoveSec = 0.4f;
+    static constexpr float kFlyerLandSec = 0.3f;
 
     // --- board::ITrayOwner and board::IBoardHost ---
     board::Board& board() override { return *Board; }
@@ -126,6 +133,16 @@ public:
     static std::string_view comboEffectName(int combo, int apiLevel, bool lowPerformance);
     // The colour of a block colour address; the default for any other text.
     static engine::Color colorOf(std::string_view colorUrl);
+
+    // --- Pure rules of the scoring ---
+    // Points for clearing `lines` lines at once; none for none.
+    static int clearScore(int lines);
+    // Progress 0-100 of `done` of `total`, in single precision and truncated;
+    // 100 for a total of 0 or less (a goal of nothing is met).
+    static int goalPercent(int done, int total);
+    // Whether the in-play item `kind` (Rotate, Swap, SuperShape) is unlocked
+    // in the Adventure round `roundId`; any other kind never is.
+    static bool itemUnlockedIn(data::ItemKind kind, int roundId);
 
 protected:
     // Shorthands every play screen uses.
@@ -201,11 +218,15 @@ protected:
     // The tray holds pieces and none fits anywhere.
     bool noShapeFits() const;
     void countRewardUse(bool shared, int count);
+    // The combo counters after a placement that cleared `lines` lines: a
+    // clear within two placements of the one before raises ComboNum, a third
+    // placement in a row without one ends the streak. A clear is also sent
+    // as a ClearLineTaskEvent.
+    void countCombo(int lines);
     // Rewards come from rewarded ads, never from sharing.
     static bool isShareMode() { return false; }
     // The one-time item introductions by the current Adventure round.
     void showItemIntroductions();
-    std::map<int, int> getBoardGems() const;
     // The anchor of a placement's popups (board view coordinates).
     engine::Vec2 scorePopupPosition(const std::vector<int>& rows, const std::vector<int>& columns,
                                     engine::Vec2 drop) const;
@@ -223,7 +244,11 @@ protected:
     // (two or more) and the score at `position`.
     engine::Routine showClearPopups(engine::Vec2 position, int lines, int total, bool emptied);
     void shakeScreen();
-    static void scaleEffect(engine::ParticleEmitter& effect) { EffectHolder::scaleEffect(effect); }
+    // A gem's picture pops up where its cell was (record.startPos, panel
+    // coordinates) and flies on the top-level root to its counter; `done`
+    // runs when it lands, never once the screen is gone, and at once when
+    // there is no root to fly on.
+    void FlyGemToCounter(const board::CollectFlyInfo& record, std::function<void()> done);
 
     // --- Fields ---
     int score_ = 0;
@@ -254,6 +279,8 @@ protected:
     std::shared_ptr<board::ShapePiece> GuideCopy;
     std::shared_ptr<ui::Image> GuideHand;
     std::optional<EffectHolder> ComboEffectHolder, PraiseEffectHolder;
+    // Gem pictures in flight, on the top-level root (disposed at teardown).
+    std::vector<std::weak_ptr<ui::Loader>> gemFlyers_;
 
 private:
     void forgetPreview();

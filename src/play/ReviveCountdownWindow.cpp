@@ -3,9 +3,8 @@
 #include "board/AudioManager.h"
 #include "engine/Log.h"
 #include "play/CountdownRing.h"
-#include "play/internal/Messages.h"
-#include "play/internal/WindowContent.h"
 #include "shell/RewardedOffer.h"
+#include "shell/WindowContent.h"
 #include "ui/Button.h"
 #include "ui/TimerService.h"
 
@@ -30,7 +29,7 @@ void ReviveCountdownWindow::onInit() {
     revive_ = content.child<ui::Button>(kReviveButton);
     decline_ = content.child<ui::Button>(kDeclineButton);
     ring_ = content.child<CountdownRing>(kRing);
-    internal::setMessageTexts(content, {{"body/title", "revive_title"},
+    shell::setMessageTexts(content, {{"body/title", "revive_title"},
                                         {"body/text", "revive_text"},
                                         {kReviveButton, "button_revive"},
                                         {kDeclineButton, "button_no_thanks"}});

@@ -4,6 +4,7 @@
 #include "shell/FadeWindow.h"
 #include "shell/PopupWindow.h"
 #include "shell/RewardedOffer.h"
+#include "shell/WindowContent.h"
 #include "ui/Button.h"
 #include "ui/Controller.h"
 
@@ -21,7 +22,7 @@ void RewardOfferWindow<WindowBase>::onInit() {
     internal::applyReadingDirection(*watch_);
     offer_ = &pane.requireController(pageController_);
     shareMode_ = &pane.requireController("share");
-    internal::setMessageTexts(pane, {{"body/watchButton", "button_watch"},
+    shell::setMessageTexts(pane, {{"body/watchButton", "button_watch"},
                                      {"body/shareButton", "button_share"}});
     close_->onClick(this->lifetime(), [this] { answer(false); });
     watch_->onClick(this->lifetime(), [this] { watch(); });

@@ -1,9 +1,9 @@
 #include "play/RoundGoalWindow.h"
 
+#include "data/MessageFormat.h"
 #include "play/GemItem.h"
 #include "play/internal/CountUp.h"
-#include "play/internal/MessageText.h"
-#include "play/internal/WindowContent.h"
+#include "shell/WindowContent.h"
 #include "ui/Controller.h"
 #include "ui/Image.h"
 #include "ui/List.h"
@@ -52,7 +52,7 @@ void RoundGoalWindow::onInit() {
     opening_ = pane.child<ui::Component>("openingFx");
     clip_ = pane.child<ui::MovieClip>("completeGoalClip");
     clip_->stop();
-    internal::setMessageTexts(pane, {{"title", "level_goal_reached"}});
+    shell::setMessageTexts(pane, {{"title", "level_goal_reached"}});
 }
 
 void RoundGoalWindow::onHide() {
@@ -86,17 +86,10 @@ void RoundGoalWindow::playOpening() {
 }
 
 engine::Routine RoundGoalWindow::gemReveal() {
-    gemList_->removeChildren(true);
-    std::vector<GemItem*> slots;
-    for (const data::GemGoal& goal : gemGoals_) {
-        auto* slot = dynamic_cast<GemItem*>(gemList_->addItemFromPool(GemItem::kRowUrl));
-        if (!slot)
-            continue;
-        slot->setGemType(goal.gemKind);
-        slot->setCount(goal.count);
+    const std::vector<GemItem*> slots = GemItem::fillList(*gemList_, GemItem::kRowUrl, gemGoals_);
+    for (GemItem* slot : slots) {
         slot->setAlpha(0);
         slot->setCountAlpha(0);
-        slots.push_back(slot);
     }
     co_await engine::nextFrame();  // the list has placed its slots
 
@@ -126,9 +119,9 @@ engine::Routine RoundGoalWindow::gemReveal() {
 
 engine::Routine RoundGoalWindow::scoreCountUp(int value, float durationSec) {
     ui::TextField* score = score_;
-    score->setText(internal::countText(0));
+    score->setText(data::FormatMessage("{0}", 0));
     internal::countUp(*score, 0, value, durationSec, ui::Ease::ExpoOut,
-                      [score](int n) { score->setText(internal::countText(n)); });
+                      [score](int n) { score->setText(data::FormatMessage("{0}", n)); });
     picture_->setScale(kPictureFromScale, kPictureFromScale);
     picture_->tweenScale({1, 1}, durationSec).setEase(ui::Ease::ExpoOut);
     co_await engine::waitSeconds(durationSec + kHoldSec);

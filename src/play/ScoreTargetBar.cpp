@@ -1,6 +1,6 @@
 #include "play/ScoreTargetBar.h"
 
-#include "play/internal/MessageText.h"
+#include "data/MessageFormat.h"
 #include "ui/TextField.h"
 
 namespace play {
@@ -12,7 +12,7 @@ void ScoreTargetBar::onConstruct() {
 void ScoreTargetBar::setTarget(int target) {
     target_ = target;
     setMax(target);
-    targetText_->setText(internal::countText(target));
+    targetText_->setText(data::FormatMessage("{0}", target));
 }
 
 }  // namespace play

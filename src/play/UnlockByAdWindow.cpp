@@ -1,12 +1,12 @@
 #include "play/UnlockByAdWindow.h"
 
-#include "play/internal/WindowContent.h"
+#include "shell/WindowContent.h"
 
 namespace play {
 
 void UnlockByAdWindow::onInit() {
     RewardOfferWindow::onInit();
-    internal::setMessageTexts(*contentPane(), {{"body/reviveTitle", "revive_title"},
+    shell::setMessageTexts(*contentPane(), {{"body/reviveTitle", "revive_title"},
                                                {"body/reviveText", "revive_text"},
                                                {"body/holdTitle", "unlock_hold_title"},
                                                {"body/holdText", "item_unlock_text"}});

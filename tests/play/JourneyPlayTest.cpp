@@ -131,7 +131,6 @@ TEST_F(JourneyTest, TheGoalsProgress) {
         screen.GoalProgress = c.points;
         screen.gemGoals = c.goals;
         screen.gemGoalsLeft = c.left;
-        screen.gemGoalTotal = 0;
         EXPECT_EQ(screen.getScore(), c.progress);
         bool won = false;
         screen.isRoundOver(won);

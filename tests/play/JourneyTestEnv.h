@@ -51,7 +51,6 @@ public:
     using JourneyPlayViewController::gemCounterList;
     using JourneyPlayViewController::activityId_;
     using JourneyPlayViewController::gemCountersLeft;
-    using JourneyPlayViewController::gemGoalTotal;
     using JourneyPlayViewController::gemGoals;
     using JourneyPlayViewController::gemGoalsLeft;
     using JourneyPlayViewController::getGemTarget;

@@ -33,6 +33,43 @@ constexpr int kSquare2 = 6;
 
 using PlayBaseTest = ScriptedScreenTest;
 
+TEST(PlayBaseRules, LineScoreAndGoalPercent) {
+    struct LineCase {
+        int lines, points;
+    };
+    const LineCase lineCases[] = {{-1, 0}, {0, 0}, {1, 10}, {2, 20}, {3, 60}, {4, 120}, {6, 300}};
+    for (const LineCase& c : lineCases)
+        EXPECT_EQ(PlayViewControllerBase::clearScore(c.lines), c.points) << c.lines << " lines";
+
+    struct PercentCase {
+        int done, total, percent;
+    };
+    const PercentCase percentCases[] = {
+        {0, 0, 100}, {5, -1, 100}, {0, 30, 0}, {1, 3, 33}, {2, 3, 66}, {29, 30, 96},
+        {30, 30, 100}, {45, 30, 150}};
+    for (const PercentCase& c : percentCases)
+        EXPECT_EQ(PlayViewControllerBase::goalPercent(c.done, c.total), c.percent)
+            << c.done << " of " << c.total;
+}
+
+TEST(PlayBaseRules, ItemsUnlockByRound) {
+    using data::ItemKind;
+    struct Case {
+        ItemKind kind;
+        int round;
+        bool unlocked;
+    };
+    const Case cases[] = {
+        {ItemKind::Rotate, 2, false},     {ItemKind::Rotate, 3, true},
+        {ItemKind::Swap, 4, false},       {ItemKind::Swap, 5, true},
+        {ItemKind::SuperShape, 6, false}, {ItemKind::SuperShape, 7, true},
+        {ItemKind::SuperShape, 40, true}, {ItemKind::Package, 40, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlayViewControllerBase::itemUnlockedIn(c.kind, c.round), c.unlocked)
+            << "item " << static_cast<int>(c.kind) << ", round " << c.round;
+}
+
 TEST_F(PlayBaseTest, StartFindsItsChildrenAndHidesTheTestButtons) {
     ScriptedPlayScreen& screen = open();
     ASSERT_NE(screen.BoardPanel, nullptr);

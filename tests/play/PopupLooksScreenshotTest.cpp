@@ -11,13 +11,13 @@
 
 #include "../board/BoardFixture.h"
 #include "board/view/BoardView.h"
+#include "data/MessageFormat.h"
 #include "data/tables/MsgTable.h"
 #include "data/tables/Tables.h"
 #include "engine/Files.h"
 #include "play/EffectHolder.h"
 #include "play/EffectTable.h"
 #include "play/PlayViewControllerBase.h"
-#include "play/internal/MessageText.h"
 #include "support/UiDriver.h"
 #include "ui/Button.h"
 #include "ui/Factory.h"
@@ -104,7 +104,7 @@ TEST_F(PopupLooks, EveryPopupInEnglishAndArabic) {
         ui::Component* points = put(ui.root(), Base::kScorePopup, {150, 1000});
         text(*points, Base::kPopupText, "+240");
         ui::Component* combo = put(ui.root(), Base::kComboPopup, {470, 1000});
-        text(*combo, Base::kPopupText, internal::fillNumber(message("hud_combo", language), 12));
+        text(*combo, Base::kPopupText, data::FormatMessage(message("hud_combo", language), 12));
         EffectHolder(*combo->child<ui::Graph>(Base::kPopupEffect))
             .show(Base::comboPopupEffectName(12));
         ui::Component* banner = put(ui.root(), Base::kNewRecordBanner, {360, 1160});

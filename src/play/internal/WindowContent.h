@@ -1,8 +1,8 @@
 #pragma once
 // What play's windows do to take their package component: build it as the
-// content pane and set its texts from the message table.
+// content pane and lay it out for the reading direction (their texts come
+// from shell::setMessageTexts).
 
-#include <initializer_list>
 #include <string_view>
 
 namespace ui {
@@ -17,19 +17,11 @@ namespace play::internal {
 // error.
 ui::Component& setContent(ui::Window& window, std::string_view url);
 
-struct MessageText {
-    const char* path;       // a text field, or a label or button (its title)
-    const char* messageId;  // an id of the message table
-};
 // The controller of a component whose package lays it out for either reading
 // direction: page 0 left to right, page 1 right to left.
 inline constexpr const char* kDirectionController = "dir";
 // Selects the page of the UI's reading direction on `component`'s direction
 // controller; a component without one throws ui::MissingChildError.
 void applyReadingDirection(ui::Component& component);
-
-// Sets each text in the player's language; a path that names no text field
-// or label throws ui::MissingChildError.
-void setMessageTexts(ui::Component& content, std::initializer_list<MessageText> texts);
 
 }  // namespace play::internal
