@@ -1,11 +1,11 @@
 #include "play/PlayWindow.h"
 
-#include "play/internal/WindowContent.h"
+#include "shell/WindowContent.h"
 
 namespace play {
 
 ui::Component& PlayWindow::initContent(std::string_view url, bool fullScreen) {
-    ui::Component& content = internal::setContent(*this, url);
+    ui::Component& content = shell::requireContentFrom(*this, url);
     FadeWindow::onInit();
     if (fullScreen)
         makeFullScreen();

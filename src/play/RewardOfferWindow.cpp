@@ -12,7 +12,7 @@ namespace play {
 
 template <typename WindowBase>
 void RewardOfferWindow<WindowBase>::onInit() {
-    ui::Component& pane = internal::setContent(*this, url_);
+    ui::Component& pane = shell::requireContentFrom(*this, url_);
     WindowBase::onInit();
     this->makeFullScreen();
     this->setModal(true);
